@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace test {
+
+struct CommandResult {
+    int exitCode;       ///< -1 when a signal ended the command
+    std::string output; ///< standard output and standard error, interleaved
+};
+
+/// Runs a shell command to its end.
+CommandResult runCommand(const std::string& command);
+
+/// The output of a command that has to succeed; otherwise throws, quoting the command and its output.
+std::string outputOf(const std::string& command);
+
+} // namespace test
