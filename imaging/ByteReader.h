@@ -21,6 +21,9 @@ public:
     /// The next byte, or nothing at the end.
     std::optional<char> readChar();
 
+    /// Moves past the next byte of this value. Without one it moves to the end and returns false.
+    bool skipPast(std::byte value);
+
     /// The text up to the next line feed or the end, without its LF or CR LF. Throws EndOfFile at the end.
     std::string_view readLine();
 
