@@ -1,0 +1,121 @@
+#include "tests/viewer/support/Workbench.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+#include <gmock/gmock.h>
+
+namespace viewer {
+namespace {
+
+using testing::ElementsAre;
+
+class MainFrame : public test::Workbench {
+protected:
+    /// Opens a series for each letter, named after it.
+    void openAll(std::string_view names, int pane = 0) {
+        for (char name : names)
+            open(test::slope({200, 200}), pane, {name});
+    }
+
+    /// The names of the series whose windows are visible.
+    std::string shown() const {
+        std::string names;
+        for (int series = 0; series < std::ssize(frame.series()); ++series)
+            if (view(series).isVisible())
+                names += document(series).details().filePathText.toStdString().back();
+        return names;
+    }
+
+    QComboBox& list() const { return *frame.findChild<QComboBox*>(); }
+};
+
+TEST_F(MainFrame, CoversEveryMonitorAndItsCommandsDoNothingWithoutASeries) {
+    EXPECT_EQ(frame.geometry(), QRect(0, 0, 1600, 900));
+    EXPECT_TRUE(frame.windowFlags() & Qt::FramelessWindowHint);
+
+    for (const char* name : {"Worklist", "Close", "Go To", "Annotate", "Tile", "Stack", "Next Series",
+                             "Previous Series", "Negative", "Last Frame", "Play"})
+        press(name);
+    test::choose(frame, "Print");
+    EXPECT_FALSE(frame.cine().isPlaying());
+    EXPECT_TRUE(frame.panes().empty());
+}
+
+TEST_F(MainFrame, AboutShowsTheVersion) {
+    dialogs.expect("About KLV", [](QDialog& dialog) {
+        EXPECT_EQ(dialog.findChildren<QLabel*>().last()->text(), "Kelvane Version 2.0");
+        test::Dialogs::ok(dialog);
+    });
+    test::choose(frame, "About Kelvane...");
+}
+
+TEST_F(MainFrame, StepsThroughTheSeriesOfAPaneInACircle) {
+    openAll("abc");
+    EXPECT_EQ(list().currentText().toStdString(), "DOE, JANE " + folder / "c");
+    EXPECT_EQ(shown(), "c");
+
+    for (const auto& [command, expected] : {std::pair("Next Series", "a"),
+                                            {"Previous Series", "c"},
+                                            {"Previous Series", "b"},
+                                            {"Stack", "b"},
+                                            {"Tile", "b"}}) {
+        press(command);
+        EXPECT_EQ(shown(), expected) << command;
+    }
+    list().setCurrentIndex(0);
+    EXPECT_EQ(shown(), "b");
+    press("Go To");
+    EXPECT_EQ(shown(), "a");
+    EXPECT_THAT(frame.selectedDocuments(), ElementsAre(&document(0)));
+}
+
+TEST_F(MainFrame, ClosingASeriesLeavesEachPaneShowingTheRightOne) {
+    usePanes(2, 1);
+    openAll("abcd", 0);
+    openAll("e", 1);
+    list().setCurrentIndex(2);
+    press("Go To");
+
+    // The list holds abcde at first, and what remains of them after that.
+    for (const auto& [item, expected] : {std::pair(0, "ce"), {2, "ce"}, {1, "be"}, {1, "b"}, {0, ""}}) {
+        list().setCurrentIndex(item);
+        press("Close");
+        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(list().count(), std::ssize(frame.series()));
+    }
+}
+
+TEST_F(MainFrame, OperationsActOnEverySelectedImageAndNoOther) {
+    usePanes(3, 1);
+    for (int pane : {0, 1, 2})
+        open(test::slope({30, 20}), pane);
+    QTest::mouseClick(&viewport(0), Qt::LeftButton, Qt::ShiftModifier);
+    press("Rotate Clockwise");
+
+    for (const auto& [series, width] : {std::pair(0, 20), {1, 30}, {2, 20}})
+        EXPECT_EQ(imageOnScreen(series).width(), width);
+}
+
+TEST_F(MainFrame, PanesFollowTheRoomThatTheBarsLeave) {
+    openAll("a");
+    const int before = view().height();
+    test::choose(frame, "Toolbar");
+    QCoreApplication::processEvents();
+    EXPECT_GT(view().height(), before);
+    EXPECT_EQ(view().size(), frame.centralWidget()->size());
+}
+
+TEST_F(MainFrame, ASeriesHoldsTheFilesThatOpened) {
+    openAll("a");
+    SeriesDocManager series(0, frame);
+    int failures = 0;
+    EXPECT_EQ(
+        series.openFiles({folder / "missing", folder / "a"}, [&](const std::exception&) { ++failures; }), 1);
+    EXPECT_EQ(series.frames().size(), 1u);
+    EXPECT_EQ(failures, 1);
+}
+
+} // namespace
+} // namespace viewer

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QSocketNotifier>
+
+namespace viewer {
+
+/// While it exists, SIGTERM and SIGINT end the event loop, and any dialog's, in place of the process, so
+/// that the program stops as it does on Exit. Only one may exist at a time.
+class StopSignals {
+public:
+    StopSignals();
+    ~StopSignals();
+
+private:
+    QSocketNotifier notifier_;
+};
+
+} // namespace viewer

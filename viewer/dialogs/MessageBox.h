@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace viewer {
+
+/// Shows the text, never as markup, and waits for OK. For the GUI thread only.
+void showMessage(QWidget* parent, const QString& text);
+
+} // namespace viewer

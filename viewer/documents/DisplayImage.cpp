@@ -1,0 +1,71 @@
+#include "viewer/documents/DisplayImage.h"
+
+#include <QPixmap>
+
+namespace viewer {
+namespace {
+
+using namespace imaging;
+
+// Qt copies the fourth byte of a 32-bit pixel into surfaces that take it for the opacity.
+constexpr uint8 opaque = 0xFF;
+
+void makeOpaque(Image<ARGB<uint8>>& image) {
+    for (int row = 0; row < image.height(); ++row)
+        for (auto& pixel : image.writableRow(row))
+            pixel.channel.back() = opaque;
+}
+
+void makeOpaque(CImage&) {}
+
+QImage::Format formatOf(const CImage& image) {
+    switch (image.colorModel()) {
+    case ColorModel::Gray:
+        return QImage::Format_Grayscale8;
+    case ColorModel::RGB:
+        return QImage::Format_BGR888;
+    default:
+        return QImage::Format_RGB32;
+    }
+}
+
+} // namespace
+
+DisplayImage::DisplayImage(int bitsPerPixel) {
+    if (bitsPerPixel <= 8)
+        image_.emplace<Image<Gray<uint8>>>();
+    else if (bitsPerPixel <= 24)
+        image_.emplace<Image<RGB<uint8>>>();
+}
+
+int DisplayImage::screenBitsPerPixel() {
+    // Not QScreen::depth(), which leaves out the padding of a 32-bit pixel.
+    return QPixmap(1, 1).toImage().depth();
+}
+
+void DisplayImage::convert(const CImage& source, bool inverted) {
+    const auto fill = [&](auto& image) {
+        if (source.bitsPerChannel() > 8)
+            source.dispatchConvertPixelsHighByte(image);
+        else
+            source.dispatchConvertPixels(image);
+        if (inverted)
+            image.invert();
+        makeOpaque(image);
+    };
+    std::visit(fill, image_);
+}
+
+void DisplayImage::lookUp(const CImage& source, const WindowTable& table) {
+    std::visit([&](auto& image) { source.applyLUT(image, table, opaque); }, image_);
+}
+
+QImage DisplayImage::picture() const {
+    const auto borrow = [](const CImage& image) {
+        return QImage(reinterpret_cast<const uchar*>(image.pixels()), image.width(), image.height(),
+                      image.dibHeader().bytesPerRow, formatOf(image));
+    };
+    return std::visit(borrow, image_);
+}
+
+} // namespace viewer

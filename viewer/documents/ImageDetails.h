@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace viewer {
+
+/// What the directory says about an image.
+struct ImageDetails {
+    QString filePathText;
+    QString patientsNameText;
+    QString patientIDText;
+    QString studyIDText;
+    QString studyInstanceUIDText;
+    QString seriesInstanceUIDText;
+    QString referencedSOPClassUIDText;
+    QString referencedSOPInstanceUIDText;
+    QString modalityText;
+    int seriesNumber = 0;
+    int imageNumber = 0;
+};
+
+} // namespace viewer

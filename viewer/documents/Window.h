@@ -1,0 +1,27 @@
+#pragma once
+
+#include "imaging/LUT.h"
+#include "viewer/documents/PixelCoding.h"
+
+namespace viewer {
+
+using WindowTable = imaging::WindowLevel<imaging::Gray<imaging::uint16>>;
+
+/// The range of pixel values that is spread from black to white.
+struct Window {
+    int level = 127;
+    int width = 255; ///< at least 1
+
+    /// The narrowest window that holds both values.
+    static Window spanning(int smallest, int largest);
+
+    /// The brightness of a pixel value, from 0 to 255.
+    int shadeOf(int value) const;
+
+    /// The brightness for every pattern of stored bits.
+    WindowTable table(PixelCoding coding, bool inverted) const;
+
+    bool operator==(const Window&) const = default;
+};
+
+} // namespace viewer

@@ -1,0 +1,125 @@
+#include "viewer/frames/CMainFrame.h"
+
+#include "viewer/dialogs/CMonitorSetupDlg.h"
+#include "viewer/dialogs/MessageBox.h"
+#include "viewer/frames/SerieControls.h"
+#include "viewer/res/Texts.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+namespace viewer {
+
+CMainFrame::CMainFrame() {
+    setWindowTitle(text::applicationTitle);
+    setWindowFlag(Qt::FramelessWindowHint);
+
+    QToolBar* toolBar = createToolBar();
+    createSerieControls();
+    createMenus(*toolBar);
+    addToolBar(toolBar);
+    // The bars share a row where that does not take them beyond the first monitor.
+    if (toolBar->sizeHint().width() + serieControls_->sizeHint().width() > screen()->size().width())
+        addToolBarBreak();
+    addToolBar(serieControls_);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::coverDesktop() {
+    const QRect desktop = screen()->virtualGeometry();
+    setGeometry(desktop);
+    if (desktop == screen()->geometry()) {
+        showFullScreen();
+    } else {
+        // Full screen means one monitor, and window managers shrink a window that can be resized to one.
+        setFixedSize(desktop.size());
+        show();
+    }
+}
+
+void CMainFrame::OpenSeriesInPane(const ImageDetails& details) {
+    auto opened = std::make_unique<SeriesDocManager>(currentPane_, *centralWidget());
+    const auto report = [this](const std::exception& failure) { showMessage(this, failure.what()); };
+    if (opened->openFiles({QFile::encodeName(details.filePathText).toStdString()}, report) == 0)
+        return;
+
+    cine_.StopCine();
+    for (const auto& [document, frame] : opened->frames())
+        document->setDetails(details);
+    addSeries(std::move(opened));
+    currentPane_ = series().back()->pane();
+
+    QComboBox& list = serieControls_->seriesList();
+    list.addItem(details.patientsNameText + " " + details.filePathText);
+    list.setCurrentIndex(list.count() - 1);
+}
+
+SeriesDocManager* CMainFrame::currentSeries() const {
+    const int index = serieControls_->seriesList().currentIndex();
+    return index < 0 ? nullptr : series()[index].get();
+}
+
+void CMainFrame::CloseSeries() {
+    if (!currentSeries())
+        return;
+    QComboBox& list = serieControls_->seriesList();
+    const int index = list.currentIndex();
+    list.removeItem(index);
+    list.setCurrentIndex(0);
+    removeSeries(index);
+}
+
+void CMainFrame::GoToSeries() {
+    if (currentSeries())
+        showSeries(serieControls_->seriesList().currentIndex());
+}
+
+void CMainFrame::stepSeries(int distance) {
+    if (!currentSeries())
+        return;
+    QComboBox& list = serieControls_->seriesList();
+    list.setCurrentIndex((list.currentIndex() + distance + list.count()) % list.count());
+    GoToSeries();
+}
+
+void CMainFrame::arrangeSeries(void (SeriesDocManager::*arrangement)()) {
+    if (SeriesDocManager* chosen = currentSeries()) {
+        std::invoke(arrangement, chosen);
+        RecalcLayout();
+    }
+}
+
+void CMainFrame::MonitorSetup() {
+    if (CMonitorSetupDlg(this).exec() == QDialog::Accepted)
+        BuildPaneLayout();
+}
+
+QPrinter& CMainFrame::printer() {
+    // Looking for printers can take seconds, so it is not part of start-up.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void CMainFrame::printImage() {
+    const auto selected = selectedDocuments();
+    if (selected.empty() || QPrintDialog(&printer(), this).exec() != QDialog::Accepted)
+        return;
+
+    QPainter page;
+    if (page.begin(&printer())) {
+        const double dotsPerPixel = double(printer().logicalDpiX()) / logicalDpiX();
+        QSizeF size = QSizeF(selected.front()->zoomedSize()) * dotsPerPixel;
+        size.scale(size.boundedTo(page.viewport().size()), Qt::KeepAspectRatio);
+        page.drawImage(QRectF({0, 0}, size), selected.front()->shownImage());
+    }
+    if (!page.isActive() || !page.end())
+        showMessage(this, "The image could not be printed.");
+}
+
+} // namespace viewer

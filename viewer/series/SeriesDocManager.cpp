@@ -1,0 +1,25 @@
+#include "viewer/series/SeriesDocManager.h"
+
+#include "viewer/series/CCustomDocTemplate.h"
+
+namespace viewer {
+
+int SeriesDocManager::openFiles(const std::vector<std::filesystem::path>& paths,
+                                const FailureHandler& onFailure) {
+    int opened = 0;
+    for (const auto& path : paths) {
+        try {
+            auto document = templateFor(path).OpenDocumentFile(path);
+            auto frame = std::make_unique<CImageFrameWnd>(*document, &workspace_);
+            frame->hide();
+            frames_.push_back({std::move(document), std::move(frame)});
+            ++opened;
+        } catch (const std::exception& failure) {
+            onFailure(failure);
+        }
+    }
+    tile();
+    return opened;
+}
+
+} // namespace viewer
