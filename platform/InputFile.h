@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/FileDescriptor.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace platform {
+
+/// A regular file, open for reading at any offset.
+class InputFile {
+public:
+    explicit InputFile(std::string path);
+
+    /// The size that the file had when it was opened.
+    std::uint64_t size() const { return size_; }
+
+    /// Returns the number of bytes read, which is less than asked for only at the end of the file.
+    std::size_t readAt(std::uint64_t offset, std::span<std::byte> buffer) const;
+
+private:
+    std::string path_;
+    FileDescriptor file_;
+    std::uint64_t size_;
+};
+
+} // namespace platform
