@@ -1,0 +1,90 @@
+#include "dicom/app/DApplication.h"
+
+#include "dicom/core/DException.h"
+#include "dicom/core/Log.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace dicom {
+namespace {
+
+thread_local DApplication::MessageHandler fatalMessageHandler;
+
+[[noreturn]] void onTerminate() {
+    std::fputs(" An exception has been thrown. \n", stderr);
+    try {
+        if (const auto uncaught = std::current_exception())
+            std::rethrow_exception(uncaught);
+    } catch (const std::exception& failure) {
+        logException(failure);
+    } catch (...) {
+        // It has no text to log.
+    }
+    DApplication::fatalExit(false);
+}
+
+std::string defaultStorageDir(StorageMode mode) {
+    if (mode == StorageMode::Local)
+        return "object-pool/";
+    const char* share = std::getenv("KELVANE_SHARED_STORE");
+    if (!share || !*share)
+        throw DException("KELVANE_SHARED_STORE does not name the shared storage folder");
+    return std::string(share) + (std::string_view(share).ends_with('/') ? "" : "/");
+}
+
+} // namespace
+
+void DApplication::init(StorageMode mode, const std::string& storagePath) {
+    std::set_terminate(onTerminate);
+
+    storageMode = mode;
+    storageDir = storagePath.empty() ? defaultStorageDir(mode) : storagePath;
+    readConfig();
+    uidPrefix = uidRoot + ".455841." + uidSuffix;
+    fillRegistry();
+
+    pool.load();
+    if (mode == StorageMode::Local)
+        pool.scanStore();
+}
+
+void DApplication::readConfig() {
+    try {
+        std::ifstream own("etc/ae-config.txt");
+        std::string title;
+        own >> title >> port >> uidSuffix;
+        ownAETitle = title;
+
+        std::ifstream known("etc/dicom-AEs.txt");
+        for (RemoteAE remote; known >> title >> remote.host;) {
+            known >> remote.port;
+            remoteAEs[title] = remote;
+        }
+        return;
+    } catch (const DException& failure) {
+        logException(failure);
+    } catch (const std::exception&) {
+        logException(DException("Error while accessing config file in ./etc"));
+    }
+    fatalExit(false);
+}
+
+void DApplication::setFatalMessageHandler(MessageHandler handler) {
+    fatalMessageHandler = std::move(handler);
+}
+
+void DApplication::fatalExit(bool quiet) {
+    if (!quiet) {
+        const std::string text = "Fatal errror, terminating application";
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (fatalMessageHandler)
+            fatalMessageHandler(text);
+    }
+    // Other threads are still running, so the static destructors must not.
+    std::fflush(nullptr);
+    std::_Exit(quiet ? 0 : -1);
+}
+
+} // namespace dicom

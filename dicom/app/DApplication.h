@@ -1,0 +1,46 @@
+#pragma once
+
+#include "dicom/object/Library.h"
+
+namespace dicom {
+
+enum class StorageMode {
+    Local,  ///< the storage folder is this system's own, and is scanned at start-up
+    Shared, ///< the storage folder is on a file server, and each received image is announced
+};
+
+struct RemoteAE {
+    std::string host;
+    int port = 0;
+};
+
+/// The application object of the DICOM library. A program makes one, before any other use of the library.
+class DApplication : public Library {
+public:
+    using MessageHandler = std::function<void(const std::string& text)>;
+
+    /// Starts the library. A bad configuration ends the process. An empty `storagePath` selects the
+    /// mode's own folder: "object-pool/", or the one that KELVANE_SHARED_STORE names.
+    void init(StorageMode mode = StorageMode::Local, const std::string& storagePath = {});
+
+    /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. What is missing leaves its field as it was; a title
+    /// that is not a valid one ends the process.
+    void readConfig();
+
+    void fillRegistry();
+
+    /// How the last message of a fatal exit reaches the user, besides standard error. The handler is
+    /// called only on the thread that set it.
+    static void setFatalMessageHandler(MessageHandler handler);
+
+    /// Ends the process at once: quietly with exit code 0, or with a message and exit code -1.
+    [[noreturn]] static void fatalExit(bool quiet);
+
+    StorageMode storageMode = StorageMode::Local;
+    int port = 0;
+    std::map<AE, RemoteAE> remoteAEs;
+    /// This installation's part of `uidPrefix`.
+    std::string uidSuffix;
+};
+
+} // namespace dicom

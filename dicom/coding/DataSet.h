@@ -1,0 +1,74 @@
+#pragma once
+
+#include "dicom/coding/AttributeTable.h"
+#include "dicom/coding/DataSetCoder.h"
+
+namespace dicom {
+
+/// The storage of every coded class: a value and a presence flag for each row of its table.
+///
+/// An attribute that was never set or read has its holder's default value. That default is shared, so
+/// a reference to it does not follow a later set().
+class DataSet {
+public:
+    template <class TS>
+    struct Coder : DataSetCoder {
+        Coder() : DataSetCoder(TS::syntax) {}
+    };
+
+    explicit DataSet(const AttributeTable& table);
+    DataSet(const DataSet& other);
+    DataSet(DataSet&&) noexcept = default;
+    DataSet& operator=(const DataSet& other);
+    DataSet& operator=(DataSet&&) noexcept = default;
+    ~DataSet() = default;
+
+    const AttributeTable& table() const { return *table_; }
+
+    /// The value whether or not it is present.
+    template <class Holder>
+    const Holder& get(const Attribute<Holder>& attribute) const {
+        return static_cast<const TypedValue<Holder>&>(valueAt(table_->rowOf(attribute))).holder;
+    }
+
+    /// Changing a container in place does not make it present.
+    template <Container Holder>
+    Holder& get(const Attribute<Holder>& attribute) {
+        return static_cast<TypedValue<Holder>&>(modifiableValueAt(table_->rowOf(attribute))).holder;
+    }
+
+    /// Makes the attribute present. Nothing is checked.
+    template <class Holder>
+    void set(const Attribute<Holder>& attribute, std::type_identity_t<Holder> value) {
+        const std::size_t row = table_->rowOf(attribute);
+        static_cast<TypedValue<Holder>&>(modifiableValueAt(row)).holder = std::move(value);
+        presenceFlags_[row] = true;
+    }
+
+    bool has(const AttributeDescriptor& attribute) const { return isPresentAt(table_->rowOf(attribute)); }
+    std::string toString(const AttributeDescriptor& attribute) const;
+
+    /// The dump: a line "Name:value" for every attribute in tag order, present or not.
+    std::string toString() const;
+
+    /// Takes over the attributes that are present in a data set of the same class, and keeps the rest.
+    void copyFromSOP(const DataSet& source);
+
+    /// The syntax of the compressed pixel data that the data set holds; null if it holds none.
+    const TransferSyntax* rawSyntax() const;
+
+    const AttributeValue& valueAt(std::size_t row) const;
+    bool isPresentAt(std::size_t row) const { return presenceFlags_[row]; }
+
+private:
+    friend void decodeDataSet(ElementReader& reader, DataSet& dataSet);
+
+    AttributeValue& modifiableValueAt(std::size_t row);
+
+    const AttributeTable* table_;
+    /// Null for an attribute that still has its default.
+    std::vector<std::unique_ptr<AttributeValue>> values_;
+    std::vector<char> presenceFlags_;
+};
+
+} // namespace dicom

@@ -1,0 +1,132 @@
+#include "dicom/coding/DataSetCoder.h"
+
+#include "dicom/coding/DataSet.h"
+#include "dicom/coding/Dictionary.h"
+
+namespace dicom {
+namespace {
+
+/// Decides what is written for the attributes that a data set lacks.
+///
+/// Their write forms fill a module in, and filling in its probe makes a reader demand the rest of it.
+/// So a module that the data set lacks, and that filling in cannot make whole, has to stay absent.
+class AbsentAttributes {
+public:
+    explicit AbsentAttributes(const DataSet& dataSet) : dataSet_(dataSet), table_(dataSet.table()) {}
+
+    WriteForm writeForm(std::size_t index) const {
+        const AttributeTable::Row& row = table_.rows()[index];
+        if (row.form.write == WriteForm::Skip || !row.gate)
+            return row.form.write;
+
+        const bool leftOut = isOmitted(*row.gate) || (cannotBeFilledIn(index) && staysAbsent(*row.gate)) ||
+                             std::ranges::any_of(row.probes, [this](auto m) { return staysAbsent(m); });
+        return leftOut ? WriteForm::Skip : row.form.write;
+    }
+
+private:
+    bool isPresent(std::size_t row) const { return dataSet_.isPresentAt(row); }
+
+    bool isOmitted(std::size_t index) const {
+        const AttributeTable::Module& module = table_.modules()[index];
+        return module.omittedWhenEmpty &&
+               std::ranges::none_of(module.rows, [this](auto row) { return isPresent(row); });
+    }
+
+    bool staysAbsent(std::size_t module) const {
+        const auto& rows = table_.modules()[module].rows;
+        return !isPresent(rows.front()) && std::ranges::any_of(rows, [&](auto row) {
+            return table_.rows()[row].gate == module && !isPresent(row) && cannotBeFilledIn(row);
+        });
+    }
+
+    bool cannotBeFilledIn(std::size_t row) const {
+        const Form form = table_.rows()[row].form;
+        if (form.read == ReadForm::Optional)
+            return false;
+        return form.write == WriteForm::Skip ||
+               (form.read == ReadForm::Type1 && dataSet_.valueAt(row).isListWithoutValues());
+    }
+
+    const DataSet& dataSet_;
+    const AttributeTable& table_;
+};
+
+std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& dataSet) {
+    if (attribute.vr != vrOfPixelValue)
+        return attribute.vr;
+    return dataSet.get(attr::PixelRepresentation).value == 0 ? "US" : "SS";
+}
+
+} // namespace
+
+void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
+    const auto rows = dataSet.table().rows();
+    std::vector<char> moduleAbsent(dataSet.table().modules().size());
+    std::ranges::fill(dataSet.presenceFlags_, false);
+
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const auto& [attribute, form, gate, probes] = rows[index];
+        for (const std::size_t module : probes)
+            moduleAbsent[module] = !reader.hasElement(attribute->tag);
+
+        const ReadForm readForm = gate && moduleAbsent[*gate] ? ReadForm::Optional : form.read;
+        const auto header = readForm == ReadForm::Optional ? reader.readOptionalHeader(attribute->tag)
+                                                           : reader.readRequiredHeader(attribute->tag);
+        if (!header)
+            continue;
+
+        AttributeValue& value = dataSet.modifiableValueAt(index);
+        if (header->length == 0 && readForm != ReadForm::Type1 && !value.acceptsEmpty())
+            continue;
+
+        ElementReader valueReader = reader.valueReader(*header);
+        value.read(valueReader, *header);
+        dataSet.presenceFlags_[index] = true;
+    }
+}
+
+void encodeDataSet(ElementWriter& writer, const DataSet& dataSet) {
+    const auto rows = dataSet.table().rows();
+    const AbsentAttributes absent(dataSet);
+
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const AttributeDescriptor& attribute = *rows[index].attribute;
+        const AttributeValue& value = dataSet.valueAt(index);
+
+        WriteForm form = WriteForm::Always;
+        if (!dataSet.isPresentAt(index))
+            form = absent.writeForm(index);
+        else if (value.isListWithoutValues())
+            form = rows[index].form.write;
+
+        if (form == WriteForm::Always)
+            value.write(writer, attribute.tag, vrToWrite(attribute, dataSet));
+        else if (form == WriteForm::EmptyElement)
+            writer.writeElementHeader(attribute.tag, vrToWrite(attribute, dataSet), 0);
+    }
+}
+
+void DataSetCoder::decode(DStreamBase& stream, DataSet& dataSet) const {
+    ElementReader reader(stream, *syntax_);
+    decodeDataSet(reader, dataSet);
+}
+
+void DataSetCoder::encode(DStreamBase& stream, const DataSet& dataSet) const {
+    if (!canEncode(dataSet))
+        throw DException("Pixel data cannot be written in transfer syntax " + std::string(syntax_->uid));
+    ElementWriter writer(stream, *syntax_);
+    encodeDataSet(writer, dataSet);
+}
+
+bool DataSetCoder::canEncode(const DataSet& dataSet) const {
+    if (const TransferSyntax* rawSyntax = dataSet.rawSyntax(); rawSyntax && rawSyntax != syntax_)
+        return false;
+    // Icons lie in items, and may be plain in any syntax.
+    if (!syntax_->rawPixelData || !dataSet.table().find(pixelDataTag))
+        return true;
+    const OW& pixels = dataSet.get(attr::PixelData);
+    return pixels.words.empty() || pixels.rawSyntax == syntax_;
+}
+
+} // namespace dicom

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "dicom/core/DStreamBase.h"
+#include "dicom/core/TransferSyntax.h"
+
+namespace dicom {
+
+class DataSet;
+
+/// The one coder of every IOD, item, command and identifier: it walks the data set's table in tag order.
+/// It has no state of its own, and serves any number of threads at once.
+class DataSetCoder {
+public:
+    explicit DataSetCoder(const TransferSyntax& syntax) : syntax_(&syntax) {}
+
+    /// Afterwards exactly the attributes that the stream held are present; the others keep their values.
+    /// Elements that the class does not hold are dropped, and those after its last are left unread.
+    void decode(DStreamBase& stream, DataSet& dataSet) const;
+
+    /// Throws, with nothing written, unless canEncode().
+    void encode(DStreamBase& stream, const DataSet& dataSet) const;
+
+    /// Pixel data is never transcoded: compressed data fits only the syntax that compressed it, and an
+    /// image's plain pixels fit only the uncompressed syntaxes.
+    bool canEncode(const DataSet& dataSet) const;
+
+private:
+    const TransferSyntax* syntax_;
+};
+
+} // namespace dicom

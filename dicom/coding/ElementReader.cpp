@@ -1,0 +1,150 @@
+#include "dicom/coding/ElementReader.h"
+
+#include "dicom/core/DException.h"
+
+namespace dicom {
+namespace {
+
+// Far beyond any real object, and far within the stack of a thread.
+constexpr int maxNesting = 64;
+
+bool isAlwaysSkipped(Tag tag) {
+    return tag.isGroupLength() || tag.isPrivate();
+}
+
+} // namespace
+
+Tag ElementReader::peekTag() {
+    if (stream_.position() >= end_ || (!stream_.hasCachedTag() && stream_.atEnd()))
+        return endTag;
+
+    auto tag = std::bit_cast<Tag>(stream_.cachedTag());
+    if (syntax_->bigEndian)
+        tag = {byteSwapped(tag.group), byteSwapped(tag.element)};
+    return onlyGroup_ && tag.group != *onlyGroup_ ? endTag : tag;
+}
+
+bool ElementReader::hasElement(Tag wanted) {
+    for (Tag tag = peekTag(); tag != wanted; tag = peekTag()) {
+        if (tag > wanted && !isAlwaysSkipped(tag))
+            return false;
+        skipElement(tag);
+    }
+    return true;
+}
+
+std::optional<ElementHeader> ElementReader::readOptionalHeader(Tag wanted) {
+    return hasElement(wanted) ? std::optional(readHeader(wanted)) : std::nullopt;
+}
+
+ElementHeader ElementReader::readRequiredHeader(Tag wanted) {
+    if (!hasElement(wanted))
+        throw DDETypeException();
+    return readHeader(wanted);
+}
+
+ElementHeader ElementReader::readHeader(Tag tag) {
+    stream_.takeCachedTag();
+    ElementHeader header{tag};
+    if (!syntax_->explicitVR || tag.group == delimiterGroup) {
+        header.length = readNumber<std::uint32_t>();
+    } else {
+        readBytes(header.vrField.data(), header.vrField.size());
+        const auto shortLengthOrReserved = readNumber<std::uint16_t>();
+        header.length = hasLongLength(header.vr()) ? readNumber<std::uint32_t>() : shortLengthOrReserved;
+    }
+    require(0);
+    return header;
+}
+
+void ElementReader::require(std::uint64_t count) const {
+    if (stream_.position() + count > end_)
+        throw DItemEncodingException();
+    stream_.require(count);
+}
+
+ElementReader ElementReader::valueReader(const ElementHeader& header) const {
+    ElementReader reader = *this;
+    reader.onlyGroup_.reset();
+    if (header.vr() == "UN")
+        reader.syntax_ = &ImplicitVRLittleEndian::syntax;
+    return reader;
+}
+
+void ElementReader::readSequence(std::uint32_t length, const ItemHandler& handleItem) {
+    if (length == undefinedLength) {
+        while (!readSequenceDelimiter())
+            readItem(handleItem);
+    } else {
+        const std::uint64_t end = stream_.position() + length;
+        while (stream_.position() < end)
+            readItem(handleItem);
+    }
+}
+
+void ElementReader::readItem(const ItemHandler& handleItem) {
+    if (depth_ == maxNesting)
+        throw DException("Sequences are nested too deeply");
+
+    const std::uint32_t length = readItemHeader();
+    ElementReader content = *this;
+    ++content.depth_;
+    if (length != undefinedLength) {
+        content.end_ = stream_.position() + length;
+        if (content.end_ > end_)
+            throw DItemEncodingException();
+    }
+
+    handleItem(content);
+    content.skipRest();
+
+    if (length == undefinedLength ? !readDelimiter(itemDelimiterTag) : stream_.position() != content.end_)
+        throw DDETypeException();
+}
+
+std::uint32_t ElementReader::readItemHeader() {
+    Tag tag = peekTag();
+    for (; isAlwaysSkipped(tag); tag = peekTag())
+        skipElement(tag);
+    if (tag != itemTag)
+        throw DDETypeException();
+    return readHeader(tag).length;
+}
+
+bool ElementReader::readSequenceDelimiter() {
+    return readDelimiter(sequenceDelimiterTag);
+}
+
+bool ElementReader::readDelimiter(Tag delimiter) {
+    if (peekTag() != delimiter)
+        return false;
+    readHeader(delimiter);
+    return true;
+}
+
+void ElementReader::skipRest() {
+    for (Tag tag = peekTag(); tag.group != delimiterGroup; tag = peekTag())
+        skipElement(tag);
+}
+
+void ElementReader::skipElement(Tag tag) {
+    const ElementHeader header = readHeader(tag);
+    if (header.length != undefinedLength) {
+        require(header.length);
+        stream_.skip(header.length);
+    } else if (tag == pixelDataTag || header.vr() == "OB" || header.vr() == "OW") {
+        valueReader(header).skipFragments();
+    } else {
+        valueReader(header).readSequence(undefinedLength, [](ElementReader&) {});
+    }
+}
+
+void ElementReader::skipFragments() {
+    while (!readSequenceDelimiter()) {
+        const std::uint32_t length = readItemHeader();
+        require(length);
+        stream_.skip(length);
+    }
+}
+
+} // namespace dicom

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "dicom/coding/Element.h"
+#include "dicom/core/ByteOrder.h"
+#include "dicom/core/DStreamBase.h"
+#include "dicom/core/TransferSyntax.h"
+
+#include <functional>
+#include <optional>
+
+namespace dicom {
+
+/// Finds the elements of one data set or item in a stream, going forward only.
+///
+/// Ask for tags in ascending order. Group lengths, private elements and whatever else stands before the
+/// wanted tag are skipped; the look-up stops, consuming nothing, at a higher tag or at the reader's end.
+class ElementReader {
+public:
+    using ItemHandler = std::function<void(ElementReader& content)>;
+
+    /// What peekTag() reports at the end. It lies above every tag that can be wanted.
+    static constexpr Tag endTag{delimiterGroup, 0xFFFF};
+
+    /// Reads to the end of the stream.
+    ElementReader(DStreamBase& stream, const TransferSyntax& syntax) : stream_(stream), syntax_(&syntax) {}
+
+    /// Ends at the first tag outside the group, which stays in the stream's look-ahead.
+    ElementReader(DStreamBase& stream, const TransferSyntax& syntax, std::uint16_t onlyGroup)
+        : stream_(stream), syntax_(&syntax), onlyGroup_(onlyGroup) {}
+
+    const TransferSyntax& syntax() const { return *syntax_; }
+
+    Tag peekTag();
+    bool hasElement(Tag wanted);
+
+    /// Both leave the stream at the element's value.
+    std::optional<ElementHeader> readOptionalHeader(Tag wanted);
+    ElementHeader readRequiredHeader(Tag wanted);
+
+    /// Skips the elements that are left.
+    void skipRest();
+
+    /// The reader for this element's value: the content of a UN is in implicit VR little endian.
+    ElementReader valueReader(const ElementHeader& header) const;
+
+    /// Reads the items of a sequence. What `handleItem` leaves of an item is skipped.
+    void readSequence(std::uint32_t length, const ItemHandler& handleItem);
+    void readItem(const ItemHandler& handleItem);
+
+    /// Consumes the sequence delimiter if it is next.
+    bool readSequenceDelimiter();
+
+    /// The length of the next item, with the stream at its content.
+    std::uint32_t readItemHeader();
+
+    /// Throws unless `count` more bytes can follow, both within the enclosing item and in the stream.
+    void require(std::uint64_t count) const;
+
+    /// Whether require() can vouch for a length. On a network stream it cannot, until the last fragment.
+    bool knowsItsLimit() const { return stream_.limit() != DStreamBase::noLimit; }
+
+    void readBytes(void* buffer, std::size_t count) { stream_.read(buffer, count); }
+
+    template <class Number>
+    Number readNumber() {
+        Number number;
+        readBytes(&number, sizeof number);
+        return syntax_->bigEndian ? byteSwapped(number) : number;
+    }
+
+private:
+    ElementHeader readHeader(Tag tag);
+    bool readDelimiter(Tag delimiter);
+    void skipElement(Tag tag);
+    void skipFragments();
+
+    DStreamBase& stream_;
+    const TransferSyntax* syntax_;
+    std::optional<std::uint16_t> onlyGroup_;
+    /// The stream position at which the innermost item of defined length ends.
+    std::uint64_t end_ = DStreamBase::noLimit;
+    int depth_ = 0;
+};
+
+} // namespace dicom

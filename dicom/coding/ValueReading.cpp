@@ -1,0 +1,116 @@
+#include "dicom/coding/ValueReading.h"
+
+#include <cstring>
+#include <utility>
+
+namespace dicom {
+namespace {
+
+// What a length is believed for while nothing can vouch for it. Most images fit, and are received
+// without ever being moved.
+constexpr std::size_t unprovenReserve = std::size_t{16} << 20;
+
+// Small enough that the bytes arrive while the cleared memory is still in the cache.
+constexpr std::size_t readStep = std::size_t{128} << 10;
+
+/// Fills a string or vector with bytes, taking no more memory than the data in hand justifies.
+template <class Buffer>
+class ByteCollector {
+public:
+    explicit ByteCollector(Buffer& buffer) : buffer_(buffer) { buffer_.clear(); }
+
+    std::size_t size() const { return size_; }
+
+    void append(const auto& plain) { std::memcpy(extend(sizeof plain), &plain, sizeof plain); }
+
+    void read(ElementReader& reader, std::uint32_t length) {
+        throwUnlessAccepted(length != undefinedLength);
+        reader.require(length);
+
+        const std::size_t end = size_ + length;
+        while (size_ < end) {
+            const std::size_t step = std::min(end - size_, readStep);
+            if (unitsFor(size_ + step) > buffer_.capacity())
+                reserve(reader.knowsItsLimit() ? end : std::min(end, std::max(unprovenReserve, 4 * size_)));
+            reader.readBytes(extend(step), step);
+        }
+    }
+
+private:
+    static std::size_t unitsFor(std::size_t bytes) {
+        constexpr std::size_t unit = sizeof(typename Buffer::value_type);
+        return (bytes + unit - 1) / unit;
+    }
+
+    // Growing by at least half keeps a value of many small fragments from being moved for each.
+    void reserve(std::size_t bytes) { buffer_.reserve(std::max(unitsFor(bytes), buffer_.size() * 3 / 2)); }
+
+    std::byte* extend(std::size_t count) {
+        buffer_.resize(unitsFor(size_ + count));
+        return reinterpret_cast<std::byte*>(buffer_.data()) + std::exchange(size_, size_ + count);
+    }
+
+    Buffer& buffer_;
+    std::size_t size_ = 0;
+};
+
+void readPlainWords(ElementReader& reader, const ElementHeader& header, OW& value) {
+    ByteCollector(value.words).read(reader, header.length);
+    // Bytes have no order. Words are brought into the machine's.
+    if (reader.syntax().bigEndian && header.vr() != "OB")
+        std::ranges::transform(value.words, value.words.begin(), byteSwapped<std::uint16_t>);
+}
+
+void readEncapsulatedPixels(ElementReader& reader, OW& value) {
+    ByteCollector items(value.words);
+    while (!reader.readSequenceDelimiter()) {
+        const std::uint32_t length = reader.readItemHeader();
+        items.append(itemTag);
+        items.append(length);
+        items.read(reader, length);
+    }
+    items.append(sequenceDelimiterTag);
+    items.append(std::uint32_t{0});
+
+    value.rawSyntax = &reader.syntax();
+    value.oddLength = items.size() % 2 != 0;
+}
+
+} // namespace
+
+std::string readStringValue(ElementReader& reader, std::uint32_t length) {
+    std::string text;
+    ByteCollector(text).read(reader, length);
+    return text;
+}
+
+std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32_t length, char padding) {
+    std::string text = readStringValue(reader, length);
+    if (text.empty())
+        return {};
+    // An odd text gets one pad byte; it is not part of the last value.
+    if (text.back() == padding)
+        text.pop_back();
+
+    std::vector<std::string> parts;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find('\\', start), text.size());
+        parts.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+void readValue(ElementReader& reader, const ElementHeader& header, OW& value) {
+    value = {};
+    if (header.length == undefinedLength && header.tag == pixelDataTag && reader.syntax().rawPixelData)
+        readEncapsulatedPixels(reader, value);
+    else
+        readPlainWords(reader, header, value);
+}
+
+void readValue(ElementReader& reader, const ElementHeader& header, OB& value) {
+    ByteCollector(value.bytes).read(reader, header.length);
+}
+
+} // namespace dicom

@@ -1,0 +1,88 @@
+#pragma once
+
+// readValue() for each kind of holder: the stream stands at the value that `header` announces, and is
+// left behind it. A length, a count or a text that the holder refuses throws DVREncodingException.
+
+#include "dicom/coding/ElementReader.h"
+#include "dicom/core/BinaryValues.h"
+#include "dicom/core/DException.h"
+#include "dicom/core/MultiValue.h"
+#include "dicom/core/StringVR.h"
+
+#include <list>
+
+namespace dicom {
+
+class DataSet;
+
+/// Defined with the data-set coder: items are data sets.
+void decodeDataSet(ElementReader& reader, DataSet& dataSet);
+
+/// The bytes of a value as they stand.
+std::string readStringValue(ElementReader& reader, std::uint32_t length);
+
+/// The backslash-separated parts of a value, without the element's pad byte.
+std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32_t length, char padding);
+
+void readValue(ElementReader& reader, const ElementHeader& header, OW& value);
+void readValue(ElementReader& reader, const ElementHeader& header, OB& value);
+
+inline void throwUnlessAccepted(bool accepted) {
+    if (!accepted)
+        throw DVREncodingException();
+}
+
+template <std::derived_from<StringVR> Text>
+void readValue(ElementReader& reader, const ElementHeader& header, Text& value) {
+    throwUnlessAccepted(value.acceptsLength(header.length));
+    value.text = readStringValue(reader, header.length);
+    value.validate();
+}
+
+template <class Number>
+void readValue(ElementReader& reader, const ElementHeader& header, NumberVR<Number>& value) {
+    throwUnlessAccepted(value.acceptsLength(header.length));
+    reader.require(header.length);
+    value.value = reader.readNumber<Number>();
+}
+
+template <std::derived_from<StringVR> Text, std::size_t Min, std::size_t Max>
+void readValue(ElementReader& reader, const ElementHeader& header, MultiValue<Text, Min, Max>& list) {
+    auto parts = readMultiStringValue(reader, header.length, Text::padding);
+
+    // Some writers end a list with a separator. Where no empty last value can be meant, none is read.
+    if (!parts.empty() && parts.back().empty() &&
+        !(list.allowsCount(parts.size()) && Text().acceptsLength(0)))
+        parts.pop_back();
+
+    list.values.clear();
+    for (std::string& part : parts) {
+        Text& value = list.appendDefault();
+        throwUnlessAccepted(value.acceptsLength(part.size()));
+        value.text = std::move(part);
+        value.validate();
+    }
+    throwUnlessAccepted(list.acceptCount(list.values.size()));
+}
+
+template <class Number, std::size_t Min, std::size_t Max>
+void readValue(ElementReader& reader,
+               const ElementHeader& header,
+               MultiValue<NumberVR<Number>, Min, Max>& list) {
+    const std::size_t count = header.length / sizeof(Number);
+    throwUnlessAccepted(header.length % sizeof(Number) == 0 && list.acceptCount(count));
+    reader.require(header.length);
+
+    list.values.clear();
+    while (list.values.size() < count)
+        list.appendDefault().value = reader.readNumber<Number>();
+}
+
+template <class Item>
+void readValue(ElementReader& reader, const ElementHeader& header, std::list<Item>& items) {
+    items.clear();
+    reader.readSequence(header.length,
+                        [&items](ElementReader& content) { decodeDataSet(content, items.emplace_back()); });
+}
+
+} // namespace dicom

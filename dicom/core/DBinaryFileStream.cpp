@@ -1,0 +1,88 @@
+#include "dicom/core/DBinaryFileStream.h"
+
+#include "dicom/core/DException.h"
+#include "dicom/core/Log.h"
+
+#include <algorithm>
+#include <cstring>
+#include <system_error>
+
+namespace dicom {
+namespace {
+
+// The stream's own failures say where; only the system's says why, so that goes to the log.
+template <class Operation>
+bool succeeds(Operation operation) {
+    try {
+        operation();
+        return true;
+    } catch (const std::system_error& failure) {
+        logException(failure);
+        return false;
+    }
+}
+
+} // namespace
+
+DBinaryFileStream::DBinaryFileStream(const std::string& fileName, StreamMode mode) : DStreamBase(mode) {
+    open(fileName);
+}
+
+void DBinaryFileStream::open(const std::string& fileName) {
+    if (mode() == StreamMode::Input) {
+        if (!succeeds([&] { setLimit(input_.emplace(fileName).size()); }))
+            throw DException("Cannot open file");
+    } else if (!succeeds([&] { output_.emplace(fileName); })) {
+        throw DStreamWriteException("unable to open file " + fileName + " for writing ");
+    }
+    log("DStream: DICOM file stream i/o initiated");
+}
+
+void DBinaryFileStream::readBytes(std::span<std::byte> bytes) {
+    const auto readAt = [this](std::uint64_t offset, std::span<std::byte> target) {
+        std::size_t count = 0;
+        if (!succeeds([&] { count = input_->readAt(offset, target); }))
+            failRead();
+        return count;
+    };
+
+    const std::uint64_t offset = byteCount();
+    if (bytes.size() >= buffer_.size()) {
+        if (readAt(offset, bytes) < bytes.size())
+            failRead();
+        return;
+    }
+    if (offset < bufferOffset_ || offset + bytes.size() > bufferOffset_ + buffered_) {
+        buffered_ = 0;
+        bufferOffset_ = offset;
+        buffered_ = readAt(offset, buffer_);
+        if (buffered_ < bytes.size())
+            failRead();
+    }
+    std::memcpy(bytes.data(), &buffer_[offset - bufferOffset_], bytes.size());
+}
+
+void DBinaryFileStream::writeBytes(std::span<const std::byte> bytes) {
+    if (bytes.size() > buffer_.size() - buffered_)
+        flush();
+    if (bytes.size() <= buffer_.size()) {
+        std::memcpy(&buffer_[buffered_], bytes.data(), bytes.size());
+        buffered_ += bytes.size();
+    } else if (!succeeds([&] { output_->write(bytes); })) {
+        failWrite();
+    }
+}
+
+void DBinaryFileStream::flush() {
+    if (!succeeds([&] { output_.value().write(std::span(buffer_).first(buffered_)); }))
+        failWrite();
+    buffered_ = 0;
+}
+
+void DBinaryFileStream::commit() {
+    flush();
+    if (!succeeds([&] { output_->commit(); }))
+        failWrite();
+}
+
+} // namespace dicom

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+namespace dicom {
+
+/// Every failure of the library. The subclasses name the layer that failed and supply its prefix.
+class DException : public std::exception {
+public:
+    explicit DException(std::string text) : message(std::move(text)) {}
+
+    const char* what() const noexcept override { return message.c_str(); }
+
+    std::string message;
+};
+
+/// A value breaks the rules of its value representation.
+class DVREncodingException : public DException {
+public:
+    /// A length or a number of values was refused.
+    DVREncodingException() : DException("VR Encoding Protocol not met") {}
+    explicit DVREncodingException(const std::string& detail)
+        : DException("VR Encoding Protocol not met:" + detail) {}
+};
+
+/// The content of a sequence item runs past the item's length.
+class DItemEncodingException : public DException {
+public:
+    DItemEncodingException() : DException("Item Encoding Protocol not met: ") {}
+};
+
+/// A required element, item or delimiter is not where it has to be.
+class DDETypeException : public DException {
+public:
+    DDETypeException() : DException("Data Element Type Protocol not met") {}
+};
+
+class DStreamReadException : public DException {
+public:
+    explicit DStreamReadException(const std::string& detail) : DException("DStream Read Error:" + detail) {}
+};
+
+class DStreamWriteException : public DException {
+public:
+    explicit DStreamWriteException(const std::string& detail) : DException("DStream Write Error:" + detail) {}
+};
+
+/// The fragments of a network message are not what the protocol allows.
+class DPDATA_Exception : public DException {
+public:
+    /// The parts of a message were taken in the wrong order.
+    DPDATA_Exception() : DException("PDATA Protocol Violation") {}
+    explicit DPDATA_Exception(const std::string& detail) : DException("PDATA: " + detail) {}
+};
+
+/// A reference to a SOP instance cannot be resolved.
+class DPtrException : public DException {
+public:
+    explicit DPtrException(const std::string& detail) : DException("Pointer Dereference:" + detail) {}
+};
+
+} // namespace dicom

@@ -1,0 +1,63 @@
+#include "dicom/core/DStreamBase.h"
+
+#include "dicom/core/DException.h"
+#include "dicom/core/Text.h"
+
+#include <algorithm>
+
+namespace dicom {
+
+void DStreamBase::read(void* buffer, std::size_t count) {
+    if (mode_ != StreamMode::Input)
+        throw DStreamReadException("Stream not in input mode");
+    if (count > 0)
+        readBytes({static_cast<std::byte*>(buffer), count});
+    byteCount_ += count;
+}
+
+void DStreamBase::write(const void* buffer, std::size_t count) {
+    if (mode_ != StreamMode::Output)
+        throw DStreamWriteException("Stream not in output mode");
+    if (count > 0)
+        writeBytes({static_cast<const std::byte*>(buffer), count});
+    byteCount_ += count;
+}
+
+void DStreamBase::skip(std::uint64_t count) {
+    require(count);
+    std::array<std::byte, 16384> discarded;
+    while (count > 0) {
+        const auto step = std::min<std::uint64_t>(count, discarded.size());
+        read(discarded.data(), step);
+        count -= step;
+    }
+}
+
+void DStreamBase::require(std::uint64_t count) const {
+    if (byteCount_ > limit_ || count > limit_ - byteCount_)
+        failRead();
+}
+
+DStreamBase::TagBytes DStreamBase::cachedTag() {
+    if (!cachedTag_) {
+        TagBytes bytes;
+        read(bytes.data(), bytes.size());
+        cachedTag_ = bytes;
+    }
+    return *cachedTag_;
+}
+
+void DStreamBase::setByteCount(std::uint64_t byteCount) {
+    byteCount_ = byteCount;
+    cachedTag_.reset();
+}
+
+void DStreamBase::failRead() const {
+    throw DStreamReadException(" read failed at position 0x" + toHexString(byteCount_));
+}
+
+void DStreamBase::failWrite() const {
+    throw DStreamWriteException(" write failed at position 0x" + toHexString(byteCount_));
+}
+
+} // namespace dicom

@@ -1,0 +1,50 @@
+#include "dicom/core/Log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <mutex>
+
+namespace dicom {
+namespace {
+
+constexpr std::string_view exceptionPrefix = "Exception caught: ";
+constexpr std::string_view applicationPrefix = "DApplication:";
+
+// A new line reuses the storage of the one that it displaces, so a busy log allocates nothing.
+struct Ring {
+    std::mutex mutex;
+    std::array<std::string, keptLogLines> lines;
+    std::size_t total = 0;
+};
+
+Ring& ring() {
+    static Ring instance;
+    return instance;
+}
+
+} // namespace
+
+void log(std::string_view line) {
+    if (line.starts_with(exceptionPrefix) || line.starts_with(applicationPrefix))
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+
+    auto& [mutex, lines, total] = ring();
+    const std::scoped_lock lock(mutex);
+    lines[total++ % keptLogLines] = line;
+}
+
+void logException(const std::exception& failure) {
+    log(std::string(exceptionPrefix) + failure.what());
+}
+
+std::vector<std::string> logLines() {
+    auto& [mutex, lines, total] = ring();
+    const std::scoped_lock lock(mutex);
+    std::vector<std::string> kept;
+    for (std::size_t i = total - std::min(total, keptLogLines); i < total; ++i)
+        kept.push_back(lines[i % keptLogLines]);
+    return kept;
+}
+
+} // namespace dicom

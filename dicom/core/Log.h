@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dicom {
+
+constexpr std::size_t keptLogLines = 1024;
+
+/// Adds a line to the console log, from any thread and without waiting for the user interface.
+/// Failures ("Exception caught: ") and the application's own lines ("DApplication:") also go to
+/// standard error.
+void log(std::string_view line);
+
+void logException(const std::exception& failure);
+
+/// The last `keptLogLines` lines, oldest first.
+std::vector<std::string> logLines();
+
+} // namespace dicom

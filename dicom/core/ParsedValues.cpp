@@ -1,0 +1,82 @@
+#include "dicom/core/ParsedValues.h"
+
+#include "dicom/core/Text.h"
+
+#include <array>
+
+namespace dicom {
+namespace {
+
+// A field that the text does not reach is 0.
+int field(std::string_view text, std::size_t position, std::size_t width) {
+    return position < text.size() ? stringToInt(text.substr(position, width)) : 0;
+}
+
+std::string monthName(int month) {
+    constexpr std::array names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= std::ssize(names) ? names[month - 1] : "";
+}
+
+} // namespace
+
+void AS::parse() {
+    // The letters stand in ASplus in the order of the units.
+    if (const auto letter = ASplus.find(text.back()); letter != ASplus.npos)
+        unit = static_cast<Unit>(letter);
+    number = field(text, 0, 3);
+}
+
+std::string AS::toString() const {
+    constexpr std::array units{" days", " weeks", " months", " years"};
+    return intToString(number) + units[static_cast<std::size_t>(unit)];
+}
+
+void DA::parse() {
+    year = field(text, 0, 4);
+    month = field(text, 4, 2);
+    day = field(text, 6, 2);
+}
+
+std::string DA::toString() const {
+    return intToString(day) + "/" + monthName(month) + "/" + intToString(year);
+}
+
+std::time_t DA::toCTime() const {
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_isdst = -1;
+    return std::mktime(&date);
+}
+
+void TM::parse() {
+    hour = field(text, 0, 2);
+    minute = field(text, 2, 2);
+    second = field(text, 4, 2);
+}
+
+std::string TM::toString() const {
+    return intToString(hour) + ":" + intToString(minute) + ":" + intToString(second);
+}
+
+void PN::parse() {
+    const auto endOfPart = [this](std::size_t start) { return std::min(text.find('^', start), text.size()); };
+    familyLength = endOfPart(0);
+    givenLength = familyLength < text.size() ? endOfPart(familyLength + 1) - (familyLength + 1) : 0;
+}
+
+std::string PN::familyName() const {
+    return text.substr(0, familyLength);
+}
+
+std::string PN::givenName() const {
+    return givenLength == 0 ? std::string() : text.substr(familyLength + 1, givenLength);
+}
+
+std::string PN::toString() const {
+    return familyName() + ", " + givenName();
+}
+
+} // namespace dicom

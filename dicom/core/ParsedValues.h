@@ -1,0 +1,95 @@
+#pragma once
+
+// The value representations that keep the parts of their text as fields.
+
+#include "dicom/core/StringVR.h"
+
+#include <concepts>
+#include <ctime>
+
+namespace dicom {
+
+inline constexpr std::string_view ASplus = "DWMY";
+inline constexpr std::string_view DAplus;
+inline constexpr std::string_view PNminus = "\n\f\r";
+inline constexpr std::string_view TMplus = ".";
+
+/// A literal, a std::string or a std::string_view.
+template <class Source>
+concept TextSource = std::convertible_to<const Source&, std::string_view>;
+
+/// Age: three digits and the letter of their unit.
+class AS : public FixedStringVR<4, CharRepDigitPlus<ASplus>> {
+public:
+    enum class Unit { Days, Weeks, Months, Years };
+
+    AS() : AS("000D") {}
+    AS(const TextSource auto& source) : GenericStringVR(source) { parse(); }
+
+    /// "35 years"
+    std::string toString() const;
+
+    Unit unit = Unit::Days;
+    int number = 0;
+
+private:
+    void parse() final;
+};
+
+/// Date: YYYYMMDD. Any eight digits pass.
+class DA : public FixedStringVR<8, CharRepDigitPlus<DAplus>> {
+public:
+    DA() : DA("19720101") {}
+    DA(const TextSource auto& source) : GenericStringVR(source) { parse(); }
+
+    /// "31/Dec/1999"
+    std::string toString() const;
+
+    /// The start of the day, in local time.
+    std::time_t toCTime() const;
+
+    int year = 0;
+    int month = 0;
+    int day = 0;
+
+private:
+    void parse() final;
+};
+
+/// Time: HHMMSS.FFFFFF, which may stop after any part. The fields drop the fraction.
+class TM : public BoundedStringVR<16, IgnoreTSpaces, CharRepDigitPlus<TMplus>> {
+public:
+    TM() : TM("000000") {}
+    TM(const TextSource auto& source) : GenericStringVR(source) { parse(); }
+
+    /// "9:30:0"
+    std::string toString() const;
+
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+private:
+    void parse() final;
+};
+
+/// Person name: family^given^middle^prefix^suffix.
+class PN : public BoundedStringVR<320, IgnoreTSpaces, CharRepDefMinus<PNminus>> {
+public:
+    PN() = default;
+    PN(const TextSource auto& source) : GenericStringVR(source) { parse(); }
+
+    std::string familyName() const;
+    std::string givenName() const;
+
+    /// "family, given"
+    std::string toString() const;
+
+    std::size_t familyLength = 0;
+    std::size_t givenLength = 0;
+
+private:
+    void parse() final;
+};
+
+} // namespace dicom

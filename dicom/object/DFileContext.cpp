@@ -1,0 +1,111 @@
+#include "dicom/object/DFileContext.h"
+
+#include "dicom/core/DBinaryFileStream.h"
+#include "dicom/core/DStreamBuffer.h"
+#include "dicom/core/Log.h"
+#include "dicom/object/AbstractSOPCommonMod.h"
+#include "dicom/object/DICOMFileMetaInformationMod.h"
+#include "dicom/object/Library.h"
+
+namespace dicom {
+namespace {
+
+constexpr std::array<std::byte, 128> preamble{};
+constexpr std::array magic{'D', 'I', 'C', 'M'};
+constexpr std::size_t groupLengthElementSize = 12;
+
+constexpr const char* readFailure = "DFileContext: error reading file";
+constexpr const char* writeFailure = "DFileContext: error writing file";
+
+template <class Operation>
+auto reportingAs(const char* failureText, Operation operation) {
+    try {
+        return operation();
+    } catch (const DException& failure) {
+        logException(failure);
+        throw DException(failureText);
+    }
+}
+
+SOPInstanceRef identityOf(const SOP& object) {
+    const auto* common = dynamic_cast<const AbstractSOPCommonMod*>(&object);
+    if (!common)
+        throw DException("An object without a SOP Common module cannot be a file");
+
+    // A file that names another class would be read back as that class.
+    SOPInstanceRef identity = common->getSOPClassAndInstanceUID();
+    if (library().registry.prototypeOf(identity.sopClassUID).getSOPClassUID() != object.getSOPClassUID())
+        throw DException("SOP Class UID contradicts the class of the object");
+    return identity;
+}
+
+void writeHeader(DStreamBase& stream, const SOPInstanceRef& identity, const UI& transferSyntax) {
+    DICOMFileMetaInformationMod meta;
+    meta.setFileMetaInformationVersion({{0x00, 0x01}});
+    meta.setMediaStorageSOPClassAndInstanceUID(identity);
+    meta.setTransferSyntaxUID(transferSyntax);
+    meta.setImplementationClassUID(library().implementationClassUID);
+    meta.setImplementationVersionName(library().implementationVersionName);
+    meta.setSourceApplicationEntityTitle(library().ownAETitle);
+
+    const DICOMFileMetaInformationMod::Coder<ExplicitVRLittleEndian> coder;
+    DStreamBuffer measured;
+    coder.encode(measured, meta);
+    meta.setGroupLength(static_cast<std::uint32_t>(measured.byteCount() - groupLengthElementSize));
+
+    stream.write(preamble.data(), preamble.size());
+    stream.write(magic.data(), magic.size());
+    coder.encode(stream, meta);
+}
+
+} // namespace
+
+std::shared_ptr<SOP> DFileContext::read() {
+    return reportingAs(readFailure, [this] {
+        CustomStream stream(fileName);
+        readHeader(stream, meta);
+        metaRead = true;
+        return library()
+            .registry.prototypeOf(meta.mediaStorageSOPClassUID)
+            .createFromStream(meta.mediaStorageSOPInstanceUID, stream, meta.transferSyntaxUID);
+    });
+}
+
+void DFileContext::readMetaOnly(FileMetaUIDs& uids) const {
+    reportingAs(readFailure, [&] {
+        CustomStream stream(fileName);
+        readHeader(stream, uids);
+    });
+}
+
+void DFileContext::readHeader(DStreamBase& stream, FileMetaUIDs& uids) const {
+    stream.skip(preamble.size());
+    std::remove_const_t<decltype(magic)> found;
+    stream.read(found.data(), found.size());
+    if (found != magic)
+        throw DException(fileName + ": file format is not DICOM compliant");
+
+    // GroupLength is wrong in too many files to say where the group ends.
+    ElementReader reader(stream, ExplicitVRLittleEndian::syntax, attr::GroupLength.tag.group);
+    DICOMFileMetaInformationMod group;
+    decodeDataSet(reader, group);
+    reader.skipRest();
+
+    uids = {group.getMediaStorageSOPClassUID(), group.getMediaStorageSOPInstanceUID(),
+            group.getTransferSyntaxUID()};
+}
+
+void DFileContext::write(const SOP& object) const {
+    reportingAs(writeFailure, [&] {
+        const SOPInstanceRef identity = identityOf(object);
+        const TransferSyntax* rawSyntax = object.content().rawSyntax();
+        const UI transferSyntax = rawSyntax ? rawSyntax->uid : ImplicitVRLittleEndian::uid;
+
+        DBinaryFileStream stream(fileName, StreamMode::Output);
+        writeHeader(stream, identity, transferSyntax);
+        object.write(stream, transferSyntax);
+        stream.commit();
+    });
+}
+
+} // namespace dicom

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "dicom/object/SOP.h"
+
+namespace dicom {
+
+struct FileMetaUIDs {
+    UI mediaStorageSOPClassUID;
+    UI mediaStorageSOPInstanceUID;
+    UI transferSyntaxUID;
+};
+
+/// Reads and writes one Part 10 file: a preamble, "DICM", the meta group, and the data set.
+///
+/// The cause of a failure is logged; what is thrown is a DException that says only whether reading or
+/// writing failed.
+class DFileContext {
+public:
+    explicit DFileContext(std::string name) : fileName(std::move(name)) {}
+
+    /// The file's object, of the class that its meta group names.
+    std::shared_ptr<SOP> read();
+
+    void readMetaOnly(FileMetaUIDs& uids) const;
+
+    /// Writes in implicit VR little endian, or in the syntax of the object's compressed pixel data.
+    /// When it returns, the file is on the disk; when it throws, an earlier file is untouched.
+    void write(const SOP& object) const;
+
+    const std::string fileName;
+    /// What read() found in the meta group, once `metaRead` is set.
+    FileMetaUIDs meta;
+    bool metaRead = false;
+
+private:
+    void readHeader(DStreamBase& stream, FileMetaUIDs& uids) const;
+};
+
+} // namespace dicom

@@ -1,0 +1,38 @@
+#include "dicom/object/Library.h"
+
+#include "dicom/core/DException.h"
+
+#include <stdexcept>
+
+namespace dicom {
+namespace {
+
+Library* current = nullptr;
+
+} // namespace
+
+Library::Library() {
+    if (current)
+        throw std::logic_error("the DICOM library has already been started");
+    current = this;
+}
+
+Library::~Library() {
+    current = nullptr;
+}
+
+std::string Library::storagePath(const UI& uid) const {
+    // A UID has only digits and points, so these are the only ones that name something else: the
+    // folder itself, its parent, or a file that the scan of the store passes over.
+    if (uid.text.empty() || uid.text.starts_with('.'))
+        throw DException("SOP Instance UID \"" + uid.text + "\" cannot name a file");
+    return storageDir + uid.text;
+}
+
+Library& library() {
+    if (!current)
+        throw std::logic_error("the DICOM library has not been started");
+    return *current;
+}
+
+} // namespace dicom

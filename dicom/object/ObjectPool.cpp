@@ -1,0 +1,90 @@
+// The instances in memory. Their files are the subject of ObjectPoolStore.cpp.
+
+#include "dicom/object/ObjectPool.h"
+
+#include "dicom/object/Library.h"
+
+#include <utility>
+
+namespace dicom {
+
+ObjectPool::~ObjectPool() {
+    for (const auto& [address, resident] : residents_)
+        resident.object->pool_ = nullptr;
+}
+
+UI ObjectPool::newUID() {
+    return uids_.next(library().uidPrefix);
+}
+
+void ObjectPool::add(const std::shared_ptr<SOP>& object) {
+    const UI uid = newUID();
+    attach(*object, uid);
+    commit(object);
+
+    const std::scoped_lock lock(mutex_);
+    entries_.at(uid).swappable = false;
+}
+
+void ObjectPool::attach(SOP& object, const UI& uid) {
+    object.setSOPInstanceUID(uid);
+
+    const std::scoped_lock lock(mutex_);
+    residents_.emplace(&object, Resident{&object, uid});
+    object.pool_ = this;
+}
+
+void ObjectPool::commit(const std::shared_ptr<SOP>& object, std::uint64_t size) {
+    const std::scoped_lock lock(mutex_);
+    Resident& resident = residents_.at(object.get());
+    setSize(resident, size);
+
+    if (Entry& entry = entries_[resident.key]; !entry.kept && !entry.fileSize)
+        entry.object = object;
+}
+
+void ObjectPool::remove(const SOP& object) {
+    const std::scoped_lock lock(mutex_);
+    auto resident = residents_.extract(&object);
+    if (!resident)
+        return;
+    setSize(resident.mapped(), 0);
+
+    // While an object is being destroyed its pointer has expired; a newer object's has not.
+    const auto entry = entries_.find(resident.mapped().key);
+    if (entry == entries_.end() || !entry->second.object.expired())
+        return;
+    if (entry->second.fileSize)
+        entry->second.object.reset();
+    else
+        entries_.erase(entry);
+}
+
+void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change) {
+    std::shared_ptr<SOP> displaced;
+    const std::scoped_lock lock(mutex_);
+    if (change)
+        change();
+
+    Entry& entry = entries_[residents_.at(object.get()).key];
+    entry.object = object;
+    displaced = std::exchange(entry.kept, object);
+    touch(entry);
+}
+
+bool ObjectPool::contains(const UI& uid) const {
+    const std::scoped_lock lock(mutex_);
+    return entries_.contains(uid);
+}
+
+std::uint64_t ObjectPool::used() const {
+    const std::scoped_lock lock(mutex_);
+    return used_;
+}
+
+void ObjectPool::setSize(Resident& resident, std::uint64_t size) {
+    used_ += size;
+    used_ -= std::exchange(resident.size, size);
+}
+
+} // namespace dicom

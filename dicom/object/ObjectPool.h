@@ -1,0 +1,114 @@
+#pragma once
+
+#include "dicom/object/SOP.h"
+#include "dicom/object/UIDGenerator.h"
+
+#include <functional>
+#include <mutex>
+
+namespace dicom {
+
+/// Knows every SOP instance by its UID: those in memory, and those that are files in the storage folder.
+///
+/// An instance leaves memory with its last user, unless the pool has been told to keep() it. A kept
+/// instance is the only copy of its content, and leaves memory only by being written to its file, when
+/// get() needs the room. Freeing an instance never touches a file.
+///
+/// Every operation is safe from any thread.
+class ObjectPool {
+public:
+    /// What an instance counts for in used() if it was not read from a file.
+    static constexpr std::uint64_t nominalSize = 64;
+
+    ObjectPool() = default;
+    ObjectPool(const ObjectPool&) = delete;
+    ObjectPool& operator=(const ObjectPool&) = delete;
+    ~ObjectPool();
+
+    UI newUID();
+
+    /// Registers a new object under a new UID. It is never swapped out.
+    void add(const std::shared_ptr<SOP>& object);
+
+    /// Gives a new object its UID. It is pending, and cannot be found, until commit().
+    void attach(SOP& object, const UI& uid);
+
+    /// Makes a pending object the one that its UID names. If the UID already names a stored file or a
+    /// kept instance, that stays so: a second copy, from a disc or a peer, does not displace it.
+    void commit(const std::shared_ptr<SOP>& object, std::uint64_t size = nominalSize);
+
+    /// Forgets an object; its destructor calls this. A stored file stays, and stays known.
+    void remove(const SOP& object);
+
+    /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
+    /// pool, is first applied to it where no other thread can be changing it or writing it out.
+    void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
+
+    bool contains(const UI& uid) const;
+
+    /// The instance, loaded from its file if it is not in memory; null if the UID is unknown.
+    std::shared_ptr<SOP> get(const UI& uid);
+
+    /// Bytes counted for the instances in memory.
+    std::uint64_t used() const;
+
+    /// Reads the limits from etc/storage.txt.
+    void load();
+
+    /// Creates the storage folder if it is missing, and registers the files in it. One that is not a
+    /// stored instance is logged and passed over.
+    void scanStore();
+
+    /// Makes the name, from now on, mean the file of that name in the storage folder. The file's meta
+    /// group has to be readable.
+    void registerStoredFile(const UI& name);
+
+    /// The two limits, in bytes. Only the second is applied: get() makes room until used() is within it.
+    std::uint64_t firstLimit = 0;
+    std::uint64_t memoryLimit = 0;
+
+private:
+    /// A UID that can be resolved.
+    struct Entry {
+        bool is(const std::shared_ptr<SOP>& other) const {
+            return !object.owner_before(other) && !other.owner_before(object);
+        }
+
+        std::weak_ptr<SOP> object;
+        std::shared_ptr<SOP> kept;
+        /// The size of its file; none if it has no file.
+        std::optional<std::uint64_t> fileSize;
+        std::uint64_t lastUse = 0;
+        bool swappable = true;
+    };
+
+    /// An object in memory. It is found by its address, since decoding can change its UID attribute.
+    struct Resident {
+        SOP* object;
+        UI key;
+        std::uint64_t size = 0;
+    };
+
+    using Entries = std::map<UI, Entry>;
+
+    // These expect the lock to be held. The last share in an object must never be dropped under it.
+    void setSize(Resident& resident, std::uint64_t size);
+    void touch(Entry& entry) { entry.lastUse = clock_++; }
+    bool fits(std::uint64_t size) const { return used_ + size <= memoryLimit; }
+    Entries::iterator pickVictim();
+    std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
+
+    /// Whether an instance had to go, and could, to make room for `size` more bytes.
+    bool evictOne(std::uint64_t size);
+    /// Returns the entry's instance, which is `loaded` unless another thread was quicker.
+    std::shared_ptr<SOP> bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key);
+
+    UIDGenerator uids_;
+    mutable std::mutex mutex_;
+    Entries entries_;
+    std::map<const SOP*, Resident> residents_;
+    std::uint64_t clock_ = 0;
+    std::uint64_t used_ = 0;
+};
+
+} // namespace dicom

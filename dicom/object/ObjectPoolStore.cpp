@@ -1,0 +1,125 @@
+// The pool's files: finding them at start-up, loading instances from them, and moving instances out.
+
+#include "dicom/core/Log.h"
+#include "dicom/object/DFileContext.h"
+#include "dicom/object/Library.h"
+
+#include <filesystem>
+#include <fstream>
+#include <utility>
+
+namespace dicom {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint64_t readMegabytes(std::istream& text) {
+    int megabytes = 0;
+    text >> megabytes;
+    return static_cast<std::uint64_t>(std::max(megabytes, 0)) << 20;
+}
+
+} // namespace
+
+void ObjectPool::load() {
+    std::ifstream limits("etc/storage.txt");
+    firstLimit = readMegabytes(limits);
+    memoryLimit = readMegabytes(limits);
+}
+
+void ObjectPool::scanStore() {
+    // Whatever follows the last slash is the start of every file's name.
+    const fs::path start = fs::path(".") / library().storageDir;
+    const std::string prefix = start.filename();
+
+    fs::create_directories(start.parent_path());
+    for (const auto& file : fs::directory_iterator(start.parent_path())) {
+        const std::string name = file.path().filename();
+        if (name.starts_with('.') || !name.starts_with(prefix))
+            continue;
+        try {
+            registerStoredFile(name.substr(prefix.size()));
+        } catch (const std::exception& failure) {
+            log("DApplication: ignoring " + name + " in the storage folder: " + failure.what());
+        }
+    }
+}
+
+void ObjectPool::registerStoredFile(const UI& name) {
+    const std::string path = library().storagePath(name);
+    FileMetaUIDs meta;
+    DFileContext(path).readMetaOnly(meta);
+    Entry stored;
+    stored.fileSize = fs::file_size(path);
+
+    const std::scoped_lock lock(mutex_);
+    std::swap(entries_[name], stored);
+}
+
+std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
+    std::unique_lock lock(mutex_);
+    const auto entry = entries_.find(uid);
+    if (entry == entries_.end())
+        return nullptr;
+    touch(entry->second);
+    const auto fileSize = entry->second.fileSize;
+    if (auto object = entry->second.object.lock(); object || !fileSize)
+        return object;
+    lock.unlock();
+
+    while (evictOne(*fileSize)) {
+    }
+    const auto loaded = DFileContext(library().storagePath(uid)).read();
+    return bindLoaded(loaded, uid);
+}
+
+std::shared_ptr<SOP> ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key) {
+    const std::scoped_lock lock(mutex_);
+    Entry& entry = entries_.at(key);
+    if (auto loadedMeanwhile = entry.object.lock())
+        return loadedMeanwhile;
+
+    // The file may call its instance by another UID than its own name.
+    Resident& resident = residents_.at(loaded.get());
+    if (const auto alias = entries_.find(resident.key); alias != entries_.end() && alias->second.is(loaded))
+        entries_.erase(alias);
+    resident.key = key;
+    entry.object = loaded;
+    return loaded;
+}
+
+bool ObjectPool::evictOne(std::uint64_t size) {
+    std::shared_ptr<SOP> evicted;
+    const std::scoped_lock lock(mutex_);
+    if (fits(size))
+        return false;
+    const auto victim = pickVictim();
+    if (victim == entries_.end())
+        return false;
+    evicted = swapOut(victim->first, victim->second);
+    return true;
+}
+
+ObjectPool::Entries::iterator ObjectPool::pickVictim() {
+    auto victim = entries_.end();
+    for (auto candidate = entries_.begin(); candidate != entries_.end(); ++candidate) {
+        const Entry& entry = candidate->second;
+        const bool canLeave =
+            entry.swappable && entry.kept.use_count() == 1 && !entry.kept->getTransferSyntaxes().empty();
+        if (canLeave && (victim == entries_.end() || entry.lastUse < victim->second.lastUse))
+            victim = candidate;
+    }
+    return victim;
+}
+
+// The file is written under the lock, so that nobody takes the instance up meanwhile. What is kept is
+// small: received images are stored at once and never kept.
+std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
+    const std::string path = library().storagePath(key);
+    DFileContext(path).write(*entry.kept);
+    entry.fileSize = fs::file_size(path);
+    entry.object.reset();
+    return std::move(entry.kept);
+}
+
+} // namespace dicom

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "dicom/core/StringValues.h"
+
+#include <ctime>
+#include <map>
+#include <mutex>
+
+namespace dicom {
+
+/// Draws UIDs of the form prefix.thread.seconds. A thread's further UIDs within one second get a
+/// counter as a last component. Safe for any number of threads.
+class UIDGenerator {
+public:
+    /// Throws DVREncodingException if the prefix does not lead to a valid UID.
+    UI next(std::string_view prefix);
+
+private:
+    std::mutex mutex_;
+    std::time_t second_ = 0;
+    std::map<int, int> drawnThisSecond_;
+};
+
+} // namespace dicom

@@ -1,0 +1,75 @@
+#include "dicom/core/DBinaryFileStream.h"
+#include "tests/dicom/support/LibraryTest.h"
+
+#include <sys/stat.h>
+
+#include <numeric>
+
+namespace dicom {
+namespace {
+
+using test::failsWith;
+
+std::ptrdiff_t filesIn(const test::TemporaryFolder& folder) {
+    return std::distance(std::filesystem::directory_iterator(folder.path()), {});
+}
+
+TEST(FileStream, MovesPiecesOfEverySizeAcrossItsBuffer) {
+    const test::TemporaryFolder folder;
+    const std::size_t pieces[] = {1, 16383, 2, 16384, 7, 16385, 9000, 9000, 100000, 3};
+    std::string content(std::accumulate(std::begin(pieces), std::end(pieces), std::size_t{0}), '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i % 251);
+
+    DBinaryFileStream output(folder / "file", StreamMode::Output);
+    for (const std::size_t size : pieces)
+        output.write(&content[output.byteCount()], size);
+    output.commit();
+    EXPECT_EQ(test::readFile(folder / "file"), content);
+
+    CustomStream input(folder / "file");
+    std::string read(content.size(), '\0');
+    for (const std::size_t size : pieces)
+        input.read(&read[input.byteCount()], size);
+    EXPECT_EQ(read, content);
+    EXPECT_TRUE(input.atEnd());
+
+    input.seek(300);
+    input.read(read.data(), 1);
+    EXPECT_EQ(read[0], content[300]);
+}
+
+TEST(FileStream, LeavesTheOldFileAndNoOtherUnlessCommitted) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "file", "old");
+    {
+        const std::string large(100000, 'x');
+        DBinaryFileStream output(folder / "file", StreamMode::Output);
+        output.write(large.data(), large.size());
+        EXPECT_EQ(test::readFile(folder / "file"), "old");
+    }
+    EXPECT_EQ(test::readFile(folder / "file"), "old");
+    EXPECT_EQ(filesIn(folder), 1);
+}
+
+TEST(FileStream, SaysWhatFailed) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "short", std::string(141, 'x'));
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+
+    CustomStream input(folder / "short");
+    input.skip(140);
+    std::array<char, 2> two{};
+    EXPECT_THAT([&] { input.read(two.data(), two.size()); },
+                failsWith("DStream Read Error: read failed at position 0x0000008C"));
+    EXPECT_THAT([&] { input.write(two.data(), two.size()); },
+                failsWith("DStream Write Error:Stream not in output mode"));
+
+    for (const char* name : {"missing", ".", "pipe"})
+        EXPECT_THAT([&] { CustomStream stream(folder / name); }, failsWith("Cannot open file")) << name;
+    EXPECT_THAT([&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output); },
+                failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
+}
+
+} // namespace
+} // namespace dicom

@@ -1,0 +1,115 @@
+#include "dicom/core/BinaryValues.h"
+#include "dicom/core/MultiValue.h"
+#include "dicom/core/RangeValues.h"
+#include "dicom/core/StringValues.h"
+#include "tests/dicom/support/LibraryTest.h"
+
+namespace dicom {
+namespace {
+
+using namespace std::string_literals;
+
+/// The stored text, or the text of the refusal.
+template <class Value>
+std::string checked(const std::string& text) {
+    try {
+        return Value(text).text;
+    } catch (const DVREncodingException& refusal) {
+        return refusal.message;
+    }
+}
+
+std::string tooLong(int bound) {
+    return "VR Encoding Protocol not met:length of string must be equal to " + std::to_string(bound) +
+           " bytes";
+}
+
+const std::string badCharacter = "VR Encoding Protocol not met:unexpected character repertoire";
+
+TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
+    const struct {
+        std::string (*check)(const std::string&);
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {checked<IS>, " 42 ", "42"},
+        {checked<IS>, " 123456789012", tooLong(12)},
+        {checked<IS>, "  ", badCharacter},
+        {checked<DS>, "-1.5e+3 ", "-1.5e+3"},
+        {checked<CS>, " Mono_2 ", "Mono_2"},
+        {checked<CS>, "A-B", badCharacter},
+        {checked<CS>, "  ", "  "},
+        {checked<AE>, "A\\B", "A\\B"},
+        {checked<AE>, "A\x16", badCharacter},
+        {checked<SH>, "A\\B", badCharacter},
+        {checked<LO>, "M\xFCller\x1B", "M\xFCller\x1B"},
+        {checked<LO>, std::string(65, 'x'), tooLong(64)},
+        {checked<LT>, " a\r\nb ", " a\r\nb"},
+        {checked<LT>, std::string(1025, 'x'), tooLong(1024)},
+        {checked<PN>, "A^B\n", badCharacter},
+        {checked<UI>, "1.2.3\0"s, "1.2.3"},
+        {checked<UI>, "1.23\0\0"s, badCharacter},
+        {checked<UI>, "../1", badCharacter},
+        {checked<DA>, "", tooLong(8)},
+        {checked<AS>, "35Y", tooLong(4)},
+        {checked<rangeDA>, "19990101-19991231 ", "19990101-19991231"},
+        {checked<rangeDA>, "1999-01-01", tooLong(8)},
+        {checked<rangeDA>, "-", tooLong(8)},
+        {checked<rangeTM>, "120000.5", badCharacter},
+    };
+    for (const auto& [check, text, expected] : cases)
+        EXPECT_EQ(check(text), expected) << text;
+}
+
+TEST(Values, HaveTheirTextForms) {
+    const std::pair<std::string, std::string> cases[] = {
+        {DA().toString(), "1/Jan/1972"},
+        {DA("19991231").toString(), "31/Dec/1999"},
+        {DA("19990005").toString(), "5//1999"},
+        {DA("19999905").toString(), "5//1999"},
+        {TM("235959.123").toString(), "23:59:59"},
+        {TM("7").toString(), "7:0:0"},
+        {TM("").toString(), "0:0:0"},
+        {AS().toString(), "0 days"},
+        {AS("035Y").toString(), "35 years"},
+        {AS("004W").toString(), "4 weeks"},
+        {PN("Doe^Jane^^^").toString(), "Doe, Jane"},
+        {PN("Doe").toString(), "Doe, "},
+        {PN("Doe^").toString(), "Doe, "},
+        {PN("^Jane").toString(), ", Jane"},
+        {rangeDA("19990101-19991231").toString(), "1/Jan/1999-31/Dec/1999"},
+        {rangeDA(RangeKind::UpTo, "20000305").toString(), "-5/Mar/2000"},
+        {rangeTM("0800-").toString(), "8:0:0-"},
+        {US(65535).toString(), "65535"},
+        {SS(-1).toString(), "-1"},
+        {FL(0.5F).toString(), "0.500000"},
+        {MultiValue<PN>{"AB^EF", "GH^IJ"}.toString(), "<AB, EF,GH, IJ>"},
+        {MultiValue<DS, 2>().toString(), "<>"},
+        {OW{{1, 2, 3}}.toString(), "<OW : 3>"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+}
+
+TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {
+    rangeDA range;
+    range.text = "-20000305 ";
+    range.validate();
+    EXPECT_EQ(range.kind, RangeKind::UpTo);
+    EXPECT_EQ(range.to.month, 3);
+
+    range.text = "";
+    range.validate();
+    EXPECT_TRUE(range.isEmpty);
+    EXPECT_EQ(range.kind, RangeKind::Single);
+}
+
+TEST(Text, ReadsTheLeadingNumber) {
+    EXPECT_EQ(stringToInt("12abc"), 12);
+    EXPECT_EQ(stringToInt(" -7"), -7);
+    EXPECT_EQ(stringToInt("abc"), 0);
+    EXPECT_EQ(stringToInt("999999999999"), std::numeric_limits<int>::max());
+}
+
+} // namespace
+} // namespace dicom
