@@ -68,8 +68,12 @@ Dst highByteOf(Src pixel) {
 template <class Src, class Dst, class Convert>
 void convertImage(const Image<Src> source, Image<Dst>& destination, Convert convert) {
     destination.createForOverwrite(source.width(), source.height());
-    for (int r = 0; r < source.height(); ++r)
-        std::ranges::transform(source.row(r), destination.writableRow(r).begin(), convert);
+    for (int r = 0; r < source.height(); ++r) {
+        Dst* next = destination.writableRow(r).data();
+#pragma GCC unroll 8
+        for (const Src& pixel : source.row(r))
+            *next++ = convert(pixel);
+    }
 }
 
 } // namespace

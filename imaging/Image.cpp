@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace imaging {
 
@@ -53,6 +54,26 @@ unsigned readDecimal(ByteReader& reader) {
     for (; next && *next >= '0' && *next <= '9'; next = reader.readChar())
         value = value * 10 + static_cast<unsigned>(*next - '0');
     return value;
+}
+
+enum class Turn { Clockwise, CounterClockwise };
+
+/// A quarter turn is a transposition that takes the rows of one of the two images from the bottom up.
+template <Turn turn, class Pixel>
+Image<Pixel> rotated(const Image<Pixel>& source) {
+    Image<Pixel> result(source.flags());
+    result.createForOverwrite(source.height(), source.width());
+    if (source.packedSize() == 0)
+        return result;
+
+    geometry::Rows<const Pixel> from{source.row(0).data(), source.stride()};
+    geometry::Rows<Pixel> to{result.writableRow(0).data(), result.stride()};
+    if (turn == Turn::Clockwise)
+        from = from.upsideDown(source.height());
+    else
+        to = to.upsideDown(result.height());
+    geometry::transpose(from, to, source.width(), source.height());
+    return result;
 }
 
 } // namespace
@@ -156,15 +177,18 @@ void Image<Pixel>::readScanlines(Decompressor& decompressor) {
 template <class Pixel>
 void Image<Pixel>::mirror() {
     for (int r = 0; r < height(); ++r)
-        std::ranges::reverse(writableRow(r));
+        geometry::reverse(writableRow(r));
 }
 
 template <class Pixel>
 void Image<Pixel>::flip() {
     makeUnique();
-    for (int top = 0, bottom = height() - 1; top < bottom; ++top, --bottom)
-        std::ranges::swap_ranges(std::as_writable_bytes(storedRow(top)),
-                                 std::as_writable_bytes(storedRow(bottom)));
+    std::vector<Pixel> scratch(width());
+    for (int top = 0, bottom = height() - 1; top < bottom; ++top, --bottom) {
+        std::ranges::copy(storedRow(top), scratch.begin());
+        std::ranges::copy(storedRow(bottom), storedRow(top).begin());
+        std::ranges::copy(scratch, storedRow(bottom).begin());
+    }
 }
 
 template <class Pixel>

@@ -33,6 +33,12 @@ public:
     const std::byte* pixels() const override { return data_->buffer(); }
     DibHeader dibHeader() const override;
 
+    /// The distance from one row to the next in pixels, negative if the rows run bottom-up.
+    std::ptrdiff_t stride() const {
+        const std::ptrdiff_t paddedWidth = data_->bytesPerRow() / bytesPerPixel();
+        return has(flags(), StorageFlags::BottomUp) ? -paddedWidth : paddedWidth;
+    }
+
     /// The pixels of a row, without padding.
     std::span<const Pixel> row(int index) const { return storedRow(index); }
 
