@@ -87,9 +87,10 @@ private:
 
 class JpegDecompressor final : public Decompressor {
 public:
-    JpegDecompressor(std::span<const std::byte> jpeg, const FrameFormat& format)
-        : format_(format), source_(jpeg),
-          samples_(static_cast<std::size_t>(format.width) * format.components), scanline_(samples_.size()) {
+    JpegDecompressor(std::span<const std::byte> jpeg, const JpegHeader& header)
+        : header_(header), source_(jpeg),
+          samples_(static_cast<std::size_t>(header.format.width) * header.format.components),
+          scanline_(samples_.size()) {
         info_.err = &errors_;
     }
 
@@ -97,7 +98,7 @@ public:
     JpegDecompressor& operator=(const JpegDecompressor&) = delete;
     ~JpegDecompressor() override { jpeg_destroy_decompress(&info_); }
 
-    FrameFormat format() const override { return format_; }
+    FrameFormat format() const override { return header_.format; }
 
     // What follows the last row cannot change the picture, so it is never read.
     std::span<const uint16> readScanline() override {
@@ -120,13 +121,16 @@ private:
             jpeg_read_header(&info_, TRUE);
         });
         // The buffers were sized by our own reading of the header.
-        if (format_ != FrameFormat{static_cast<int>(info_.image_width), static_cast<int>(info_.image_height),
-                                   info_.num_components, info_.data_precision})
+        if (format() != FrameFormat{static_cast<int>(info_.image_width), static_cast<int>(info_.image_height),
+                                    info_.num_components, info_.data_precision})
             throw ImageError("JPEG: the frame header is ambiguous");
+        // A colour conversion would look lossless samples up in its tables, though they can have any value.
+        if (header_.lossless)
+            info_.out_color_space = info_.jpeg_color_space;
         errors_.guard([this] { jpeg_start_decompress(&info_); });
     }
 
-    FrameFormat format_;
+    JpegHeader header_;
     ErrorManager errors_;
     JpegMemorySource source_;
     jpeg_decompress_struct info_{};
@@ -136,11 +140,13 @@ private:
 
 } // namespace
 
-template <>
-std::unique_ptr<Decompressor>
-makeJpegDecompressor<JpegBuild::KELVANE_JPEG_BUILD>(std::span<const std::byte> jpeg,
-                                                    const FrameFormat& format) {
-    return std::make_unique<JpegDecompressor>(jpeg, format);
+template <JpegBuild build>
+std::unique_ptr<Decompressor> makeJpegDecompressor(std::span<const std::byte> jpeg,
+                                                   const JpegHeader& header) {
+    return std::make_unique<JpegDecompressor>(jpeg, header);
 }
+
+template std::unique_ptr<Decompressor>
+makeJpegDecompressor<JpegBuild::KELVANE_JPEG_BUILD>(std::span<const std::byte>, const JpegHeader&);
 
 } // namespace imaging

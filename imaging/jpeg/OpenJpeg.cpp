@@ -6,14 +6,14 @@
 namespace imaging {
 
 std::unique_ptr<Decompressor> openJpeg(std::span<const std::byte> jpeg) {
-    const auto [format, lossless] = readJpegHeader(jpeg);
-    if (format.precision > 12)
-        return makeJpegDecompressor<JpegBuild::Ijg16>(jpeg, format);
-    if (format.precision > 8)
-        return makeJpegDecompressor<JpegBuild::Ijg12>(jpeg, format);
-    if (lossless)
-        return makeJpegDecompressor<JpegBuild::Ijg8>(jpeg, format);
-    return makeJpegDecompressor<JpegBuild::Turbo>(jpeg, format);
+    const JpegHeader header = readJpegHeader(jpeg);
+    if (header.format.precision > 12)
+        return makeJpegDecompressor<JpegBuild::Ijg16>(jpeg, header);
+    if (header.format.precision > 8)
+        return makeJpegDecompressor<JpegBuild::Ijg12>(jpeg, header);
+    if (header.lossless)
+        return makeJpegDecompressor<JpegBuild::Ijg8>(jpeg, header);
+    return makeJpegDecompressor<JpegBuild::Turbo>(jpeg, header);
 }
 
 } // namespace imaging

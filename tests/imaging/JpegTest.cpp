@@ -184,6 +184,15 @@ TEST(Jpeg, DecodesLosslessFramesOfEveryPrecision) {
     }
 }
 
+TEST(Jpeg, NeverConvertsTheColoursOfALosslessFrame) {
+    // One YCbCr pixel of 12 bits, each of whose samples is 2048 + 32767.
+    const std::string jfif = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0"s;
+    const std::string frameHeader = "\xFF\xC3\0\x11\x0C\0\1\0\1\3\1\x11\0\2\x11\0\3\x11\0"s;
+    const std::string oneHuffmanCode = "\xFF\xC4\0\x14\0\1"s + std::string(15, '\0') + "\x0F";
+    const std::string scan = "\xFF\xDA\0\x0C\3\1\0\2\0\3\0\1\0\0\x7F\xFF\0\x7F\xFF\0\x7F\xFF\0\xFF\xD9"s;
+    EXPECT_EQ(decode<BGR<uint16>>(jfif + frameHeader + oneHuffmanCode + scan, 1, 1), Values(3, 2048 + 32767));
+}
+
 TEST(Jpeg, DecodesFramesOfOtherEncodersAndInColour) {
     const auto extended = JpegSample::of(pydicomFile("test_files/JPGExtended.dcm"));
     expectWithin(1, decodeAll<Gray<uint16>>(extended, 256, 1024), extended.expected);
