@@ -1,11 +1,20 @@
 #include "dicom/app/DApplication.h"
+#include "dicom/dir/BasicDirectoryIOD.h"
 #include "dicom/object/Null_IOD.h"
 #include "dicom/object/SOPClass.h"
+#include "dicom/print/BasicFilmBoxIOD.h"
+#include "dicom/print/BasicFilmSessionIOD.h"
+#include "dicom/print/BasicImageBoxIOD.h"
 
 namespace dicom {
 
 void DApplication::fillRegistry() {
     registry.add<GenericSOPClass<Null_IOD>>();
+    registry.add<CompositeSOPClass<BasicDirectoryIOD>>();
+    registry.add<CompositeSOPClass<BasicFilmSessionIOD>>();
+    registry.add<CompositeSOPClass<BasicFilmBoxIOD>>();
+    registry.add<CompositeSOPClass<BasicImageBoxIOD, 0>>();
+    registry.add<CompositeSOPClass<BasicImageBoxIOD, 1>>();
 }
 
 } // namespace dicom

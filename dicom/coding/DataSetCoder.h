@@ -13,6 +13,8 @@ class DataSetCoder {
 public:
     explicit DataSetCoder(const TransferSyntax& syntax) : syntax_(&syntax) {}
 
+    const TransferSyntax& syntax() const { return *syntax_; }
+
     /// Afterwards exactly the attributes that the stream held are present; the others keep their values.
     /// Elements that the class does not hold are dropped, and those after its last are left unread.
     void decode(DStreamBase& stream, DataSet& dataSet) const;

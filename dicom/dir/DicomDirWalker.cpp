@@ -1,0 +1,70 @@
+#include "dicom/dir/DicomDirWalker.h"
+
+#include "dicom/core/Log.h"
+
+namespace dicom {
+
+std::vector<DicomDirEntry> DicomDirWalker::walk(const Seq_006E& root) {
+    visitRecord(root, {});
+    while (!pending_.empty()) {
+        Link link = std::move(pending_.top());
+        pending_.pop();
+        visitRecord(readRecordAt(link.offset), std::move(link.keys));
+    }
+    return std::move(entries_);
+}
+
+Seq_006E DicomDirWalker::readRecordAt(std::uint32_t offset) {
+    if (!reached_.insert(offset).second)
+        throw DException(concatNumber("DICOMDIR: more than one link to the record at offset ", offset));
+
+    Seq_006E record;
+    file_.seek(offset);
+    ElementReader(file_, syntax_).readItem([&](ElementReader& content) { decodeDataSet(content, record); });
+    return record;
+}
+
+void DicomDirWalker::visitRecord(const Seq_006E& record, DicomDirEntry keys) {
+    // The next record goes on the stack first: it waits there until the whole lower level is done.
+    follow(record.getOffsetOfTheNextDirectoryRecord(), keys);
+    if (record.getRecordInUseFlag().value != Seq_006E::inUse)
+        return;
+
+    const std::string& type = record.getDirectoryRecordType().text;
+    if (type == "PATIENT") {
+        log("Got patient " + record.getPatientsName().text);
+        keys.patientID = record.getPatientID().text;
+        keys.patientsName = record.getPatientsName();
+    } else if (type == "STUDY") {
+        log("Got study ");
+        keys.studyInstanceUID = record.getStudyInstanceUID();
+        keys.studyID = record.getStudyID().text;
+    } else if (type == "SERIES") {
+        log("Got series ");
+        keys.seriesInstanceUID = record.getSeriesInstanceUID();
+        keys.seriesNumber = stringToInt(record.getSeriesNumber().text);
+        keys.modality = record.getModality().text;
+    } else {
+        if (type == "IMAGE" || type == "PRIVATE")
+            addImage(record, std::move(keys));
+        return;
+    }
+    follow(record.getOffsetOfTheReferencedLowerLevelDirectoryEntity(), keys);
+}
+
+void DicomDirWalker::addImage(const Seq_006E& record, DicomDirEntry entry) {
+    log("Got image ");
+    entry.referencedSOPClassUIDInFile = record.getReferencedSOPClassUIDInFile();
+    entry.referencedSOPInstanceUIDInFile = record.getReferencedSOPInstanceUIDInFile();
+    entry.referencedTransferSyntaxUIDInFile = record.getReferencedTransferSyntaxUIDInFile();
+    entry.imageNumber = stringToInt(record.getImageNumber().text);
+    entry.filePath = folder_.pathOf(record.getReferencedFileID().values);
+    entries_.push_back(std::move(entry));
+}
+
+void DicomDirWalker::follow(UL offset, const DicomDirEntry& keys) {
+    if (offset.value != 0)
+        pending_.push({offset.value, keys});
+}
+
+} // namespace dicom

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dicom/core/DBinaryFileStream.h"
+#include "dicom/dir/DicomDirReader.h"
+#include "dicom/dir/DirectoryRecord.h"
+#include "dicom/dir/FileSetFolder.h"
+
+#include <stack>
+#include <unordered_set>
+
+namespace dicom {
+
+/// One walk along the offsets that link the records of a DICOMDIR. However long or deep the chains are,
+/// it does not recurse, and it reads no record twice.
+class DicomDirWalker {
+public:
+    DicomDirWalker(CustomStream& file, const TransferSyntax& syntax, FileSetFolder& folder)
+        : file_(file), syntax_(syntax), folder_(folder) {}
+
+    /// An entry for each image or private record that the root, or a record after it, leads to. A record
+    /// that is not in use, or is of another type, is passed over with its lower level.
+    std::vector<DicomDirEntry> walk(const Seq_006E& root);
+
+    /// Throws DException if no record starts there, or if the offset has been reached before.
+    Seq_006E readRecordAt(std::uint32_t offset);
+
+private:
+    /// A record still to be visited, with the keys of the records above it.
+    struct Link {
+        std::uint32_t offset;
+        DicomDirEntry keys;
+    };
+
+    void visitRecord(const Seq_006E& record, DicomDirEntry keys);
+    void addImage(const Seq_006E& record, DicomDirEntry entry);
+    void follow(UL offset, const DicomDirEntry& keys);
+
+    CustomStream& file_;
+    const TransferSyntax& syntax_;
+    FileSetFolder& folder_;
+
+    std::stack<Link> pending_;
+    std::unordered_set<std::uint32_t> reached_;
+    std::vector<DicomDirEntry> entries_;
+};
+
+} // namespace dicom

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "dicom/coding/AttributeList.h"
+#include "dicom/coding/Dictionary.h"
+
+namespace dicom {
+
+/// The icon of a directory record.
+class Seq_006F : public Record<Seq_006F> {
+public:
+    DICOM_ATTRIBUTES((SamplesPerPixel, type1),
+                     (PhotometricInterpretation, type1),
+                     (PlanarConfiguration, type3),
+                     (Rows, type1),
+                     (Columns, type1),
+                     (PixelAspectRatio, type3),
+                     (BitsAllocated, type1),
+                     (BitsStored, type1),
+                     (HighBit, type1),
+                     (PixelRepresentation, type1),
+                     (SmallestImagePixelValue, type3),
+                     (LargestImagePixelValue, type3),
+                     (RedPaletteColorLookupTableDescriptor, type3),
+                     (GreenPaletteColorLookupTableDescriptor, type3),
+                     (BluePaletteColorLookupTableDescriptor, type3),
+                     (RedPaletteColorLookupTableData, type3),
+                     (GreenPaletteColorLookupTableData, type3),
+                     (BluePaletteColorLookupTableData, type3),
+                     (PixelData, type1))
+};
+
+namespace attr {
+DICOM_ATTRIBUTE(0x0088, 0x0200, IconImageSequence, "SQ", std::list<Seq_006F>);
+}
+
+/// A directory record of any type; the keys of the other types stay absent. Its offsets count bytes from
+/// the start of the file, and 0 stands for no record.
+class Seq_006E : public Record<Seq_006E> {
+public:
+    DICOM_ATTRIBUTES((OffsetOfTheNextDirectoryRecord, type1),
+                     (RecordInUseFlag, type3),
+                     (OffsetOfTheReferencedLowerLevelDirectoryEntity, type3),
+                     (DirectoryRecordType, type3),
+                     (PrivateRecordUID, type3),
+                     (ReferencedFileID, type3),
+                     (MRDRDirectoryRecordOffset, type3),
+                     (ReferencedSOPClassUIDInFile, type3),
+                     (ReferencedSOPInstanceUIDInFile, type3),
+                     (ReferencedTransferSyntaxUIDInFile, type3),
+                     (SpecificCharacterSet, type3),
+                     (StudyDate, type3),
+                     (StudyTime, type3),
+                     (AccessionNumber, type3),
+                     (Modality, type3),
+                     (StudyDescription, type3),
+                     (PatientsName, type3),
+                     (PatientID, type3),
+                     (StudyInstanceUID, type3),
+                     (SeriesInstanceUID, type3),
+                     (StudyID, type3),
+                     (SeriesNumber, type3),
+                     (ImageNumber, type3),
+                     (IconImageSequence, type3))
+
+    /// The RecordInUseFlag of a record that has not been struck out.
+    static constexpr std::uint16_t inUse = 0xFFFF;
+};
+
+namespace attr {
+DICOM_ATTRIBUTE(0x0004, 0x1220, DirectoryRecordSequence, "SQ", std::list<Seq_006E>);
+}
+
+} // namespace dicom
