@@ -29,11 +29,18 @@ endif()
 
 find_package(Threads REQUIRED)
 
-# kelvane_layer(<target> SOURCES <file>... [USES <target>...])
+# kelvane_layer(<target> [SOURCES <file>...] [USES <target>...])
+#
+# A layer without sources is all headers.
 function(kelvane_layer target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
-    add_library(${target} STATIC ${arg_SOURCES})
-    target_link_libraries(${target} PUBLIC ${arg_USES})
+    if(arg_SOURCES)
+        add_library(${target} STATIC ${arg_SOURCES})
+        target_link_libraries(${target} PUBLIC ${arg_USES})
+    else()
+        add_library(${target} INTERFACE)
+        target_link_libraries(${target} INTERFACE ${arg_USES})
+    endif()
 endfunction()
 
 # kelvane_test(<target> SOURCES <file>... [USES <target>...] [MAIN <target>])

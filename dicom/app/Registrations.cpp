@@ -1,5 +1,10 @@
 #include "dicom/app/DApplication.h"
 #include "dicom/dir/BasicDirectoryIOD.h"
+#include "dicom/iod/cr/CRImageIOD.h"
+#include "dicom/iod/ct/CTImageIOD.h"
+#include "dicom/iod/mr/MRImageIOD.h"
+#include "dicom/iod/sc/SCImageIOD.h"
+#include "dicom/iod/xa/XRayAngiographicImageIOD.h"
 #include "dicom/object/Null_IOD.h"
 #include "dicom/object/SOPClass.h"
 #include "dicom/print/BasicFilmBoxIOD.h"
@@ -15,6 +20,11 @@ void DApplication::fillRegistry() {
     registry.add<CompositeSOPClass<BasicFilmBoxIOD>>();
     registry.add<CompositeSOPClass<BasicImageBoxIOD, 0>>();
     registry.add<CompositeSOPClass<BasicImageBoxIOD, 1>>();
+    registry.add<CompositeSOPClass<CRImageIOD>>();
+    registry.add<CompositeSOPClass<CTImageIOD>>();
+    registry.add<CompositeSOPClass<MRImageIOD>>();
+    registry.add<CompositeSOPClass<SCImageIOD>>();
+    registry.add<CompositeSOPClass<XRayAngiographicImageIOD>>();
 }
 
 } // namespace dicom

@@ -1,0 +1,116 @@
+#include "tests/dicom/support/SampleImage.h"
+
+#include "dicom/object/DFileContext.h"
+#include "dicom/object/Library.h"
+
+namespace test {
+namespace {
+
+using namespace dicom;
+using namespace dicom::attr;
+
+constexpr std::uint16_t bitsStored = 12;
+
+void setIdentity(DataSet& image) {
+    image.set(ImageType, {"ORIGINAL", "PRIMARY", "OTHER"});
+    image.set(PatientsName, "Doe^Jane");
+    image.set(PatientID, "P1");
+    image.set(StudyInstanceUID, "1.2.3");
+    image.set(StudyID, "S1");
+    image.set(StudyDate, "20010203");
+    image.set(StudyTime, "040506");
+    image.set(SeriesInstanceUID, "1.2.3.4");
+    image.set(SeriesNumber, "1");
+    image.set(ImageNumber, "1");
+}
+
+void setPixels(DataSet& image, const SampleImage& recipe) {
+    image.set(SamplesPerPixel, 1);
+    image.set(PhotometricInterpretation, "MONOCHROME2");
+    image.set(Rows, recipe.rows);
+    image.set(Columns, recipe.columns);
+    image.set(BitsAllocated, 16);
+    image.set(BitsStored, bitsStored);
+    image.set(HighBit, bitsStored - 1);
+    image.set(PixelRepresentation, 0);
+
+    OW pixels;
+    pixels.words.resize(std::size_t{recipe.rows} * recipe.columns * recipe.frames);
+    for (std::size_t index = 0; index < pixels.words.size(); ++index)
+        pixels.words[index] = index % (1 << bitsStored);
+    image.set(PixelData, std::move(pixels));
+
+    if (recipe.frames > 1) {
+        image.set(NumberOfFrames, intToString(recipe.frames));
+        image.set(FrameIncrementPointer, {FrameTime.tag.group, FrameTime.tag.element});
+        image.set(FrameTime, "40");
+    }
+}
+
+void setPlane(DataSet& image) {
+    image.set(FrameOfReferenceUID, "1.2.3.9");
+    image.set(SliceThickness, "5");
+    image.set(ImagePositionPatient, {"0", "0", "0"});
+    image.set(ImageOrientationPatient, {"1", "0", "0", "0", "1", "0"});
+    image.set(PixelSpacing, {"0.5", "0.5"});
+}
+
+void completeSC(DataSet& image) {
+    image.set(ConversionType, "WSD");
+}
+
+void completeCT(DataSet& image) {
+    setPlane(image);
+    image.set(RescaleIntercept, "-1024");
+    image.set(RescaleSlope, "1");
+}
+
+void completeCR(DataSet& image) {
+    image.set(BodyPartExamined, "CHEST");
+    image.set(ViewPosition, "PA");
+}
+
+void completeMR(DataSet& image) {
+    setPlane(image);
+    image.set(ScanningSequence, {"SE"});
+    image.set(SequenceVariant, {"NONE"});
+}
+
+void completeXA(DataSet& image) {
+    image.set(PixelIntensityRelationship, "LIN");
+    image.set(RadiationSetting, "GR");
+}
+
+struct ClassRecipe {
+    const char* sopClassUID;
+    const char* modality;
+    void (*complete)(DataSet& image);
+};
+
+// In the order of ImageClass.
+constexpr ClassRecipe classRecipes[] = {
+    {"1.2.840.10008.5.1.4.1.1.7", "OT", completeSC},    {"1.2.840.10008.5.1.4.1.1.2", "CT", completeCT},
+    {"1.2.840.10008.5.1.4.1.1.1", "CR", completeCR},    {"1.2.840.10008.5.1.4.1.1.4", "MR", completeMR},
+    {"1.2.840.10008.5.1.4.1.1.12.1", "XA", completeXA},
+};
+
+} // namespace
+
+std::shared_ptr<SOP> SampleImage::make() const {
+    const ClassRecipe& recipe = classRecipes[static_cast<std::size_t>(imageClass)];
+    auto image = library().registry.prototypeOf(recipe.sopClassUID).createWithInstanceUID(instanceUID);
+
+    DataSet& content = image->content();
+    content.set(Modality, recipe.modality);
+    setIdentity(content);
+    setPixels(content, *this);
+    recipe.complete(content);
+    return image;
+}
+
+std::string SampleImage::writeTo(const std::string& fileName) const {
+    DFileContext(fileName).write(*make());
+    return fileName;
+}
+
+} // namespace test
