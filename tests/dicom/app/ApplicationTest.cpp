@@ -1,0 +1,71 @@
+#include "dicom/app/DApplication.h"
+#include "tests/support/Files.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace dicom {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StartUp : public testing::Test {
+protected:
+    StartUp() { fs::current_path(folder.path()); }
+    ~StartUp() override { fs::current_path(previous); }
+
+    const fs::path previous = fs::current_path();
+    const test::TemporaryFolder folder;
+    DApplication application;
+};
+
+TEST_F(StartUp, ReadsTheConfiguration) {
+    test::writeFile("etc/ae-config.txt", "SERVER1\n0 7 ignored\n");
+    test::writeFile("etc/dicom-AEs.txt", "CT1 old 1\nSIXTEEN_LETTERS_ mr 104\nCT1 new 2\n\n");
+    test::writeFile("etc/storage.txt", "5000 64");
+    application.init();
+
+    EXPECT_EQ(application.ownAETitle.text, "SERVER1");
+    EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.7");
+    ASSERT_EQ(application.remoteAEs.size(), 2U);
+    EXPECT_EQ(application.remoteAEs.at("CT1").host, "new");
+    EXPECT_EQ(application.remoteAEs.at("CT1").port, 2);
+    EXPECT_EQ(application.pool.firstLimit, 5000ULL << 20);
+    EXPECT_EQ(application.pool.memoryLimit, 64ULL << 20);
+    EXPECT_EQ(application.storagePath("1.2.3"), "object-pool/1.2.3");
+    EXPECT_TRUE(fs::is_directory("object-pool"));
+}
+
+TEST_F(StartUp, GoesOnWithoutConfigurationAndTakesAStoragePathAsItStands) {
+    fs::create_directory("images");
+    fs::copy(test::pydicomFile("test_files/CT_small.dcm"), "images/ct1.2.3");
+    application.init(StorageMode::Local, "images/ct");
+
+    EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.");
+    EXPECT_EQ(application.pool.memoryLimit, 0U);
+    EXPECT_TRUE(application.pool.contains("1.2.3"));
+}
+
+TEST_F(StartUp, ABadTitleEndsTheProcess) {
+    for (const char* file : {"etc/dicom-AEs.txt", "etc/ae-config.txt"}) {
+        test::writeFile(file, "SEVENTEEN_LETTERS 104 1");
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255),
+                    "Exception caught: VR Encoding Protocol not met:length.*\n"
+                    "Fatal errror, terminating application");
+        fs::remove(file);
+    }
+}
+
+TEST_F(StartUp, AnUncaughtExceptionEndsTheProcessWithoutAMessageBoxOnAnotherThread) {
+    const auto failOnAThread = [this] {
+        DApplication::setFatalMessageHandler([](const std::string&) { std::_Exit(1); });
+        application.init();
+        std::jthread([] { throw std::runtime_error("the cause"); });
+    };
+    EXPECT_EXIT(failOnAThread(), testing::ExitedWithCode(255),
+                " An exception has been thrown. \nException caught: the cause\nFatal errror");
+}
+
+} // namespace
+} // namespace dicom

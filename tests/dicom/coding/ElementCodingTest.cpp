@@ -1,0 +1,163 @@
+#include "tests/dicom/support/Bytes.h"
+#include "tests/dicom/support/LibraryTest.h"
+#include "tests/dicom/support/SampleIOD.h"
+
+namespace dicom {
+namespace {
+
+using test::bytes, test::decode, test::encode, test::failsWith, test::implicitElement;
+using test::sample::Values;
+namespace key = test::sample::attr;
+
+const auto& implicit = ImplicitVRLittleEndian::syntax;
+const auto& explicitLittle = ExplicitVRLittleEndian::syntax;
+const auto& explicitBig = ExplicitVRBigEndian::syntax;
+
+const std::string refused = "VR Encoding Protocol not met";
+
+TEST(ElementCoding, EachSyntaxHasItsBytes) {
+    Values values;
+    values.setAccessionNumber("ABC");
+    test::sample::Reference reference;
+    reference.setReferencedSOPInstanceUID("1.2");
+    values.setReferencedStudySequence({reference});
+    values.setRows(512);
+    values.setPixelSpacing({"1", "2"});
+    values.setMaskSubPixelShift({0.5F, -2.0F});
+
+    const std::string inImplicit = bytes("08 00 50 00  04 00 00 00  'ABC '"
+                                         "08 00 10 11  FF FF FF FF  FE FF 00 E0 FF FF FF FF"
+                                         "08 00 55 11  04 00 00 00  '1.2' 00"
+                                         "FE FF 0D E0 00 00 00 00  FE FF DD E0 00 00 00 00"
+                                         "28 00 10 00  02 00 00 00  00 02"
+                                         "28 00 30 00  04 00 00 00  '1\\2 '"
+                                         "28 00 14 61  08 00 00 00  00 00 00 3F 00 00 00 C0");
+    const std::string inLittle = bytes("08 00 50 00  'SH' 04 00  'ABC '"
+                                       "08 00 10 11  'SQ' 00 00 FF FF FF FF  FE FF 00 E0 FF FF FF FF"
+                                       "08 00 55 11  'UI' 04 00  '1.2' 00"
+                                       "FE FF 0D E0 00 00 00 00  FE FF DD E0 00 00 00 00"
+                                       "28 00 10 00  'US' 02 00  00 02"
+                                       "28 00 30 00  'DS' 04 00  '1\\2 '"
+                                       "28 00 14 61  'FL' 08 00  00 00 00 3F 00 00 00 C0");
+    const std::string inBig = bytes("00 08 00 50  'SH' 00 04  'ABC '"
+                                    "00 08 11 10  'SQ' 00 00 FF FF FF FF  FF FE E0 00 FF FF FF FF"
+                                    "00 08 11 55  'UI' 00 04  '1.2' 00"
+                                    "FF FE E0 0D 00 00 00 00  FF FE E0 DD 00 00 00 00"
+                                    "00 28 00 10  'US' 00 02  02 00"
+                                    "00 28 00 30  'DS' 00 04  '1\\2 '"
+                                    "00 28 61 14  'FL' 00 08  3F 00 00 00 C0 00 00 00");
+
+    const std::array expected{inImplicit, inLittle, inBig, inLittle, inLittle, inLittle};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const TransferSyntax& syntax = *allTransferSyntaxes[i];
+        EXPECT_EQ(encode(values, syntax), expected[i]) << syntax.uid;
+
+        Values read;
+        decode(expected[i], read, syntax);
+        EXPECT_EQ(read.toString(), values.toString()) << syntax.uid;
+    }
+}
+
+TEST(ElementCoding, AValueIsReadLeftAbsentOrRefused) {
+    const std::string absent = "absent";
+    const struct {
+        const AttributeDescriptor& attribute;
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {key::AccessionNumber, "", ""},
+        {key::AccessionNumber, "ABC", "ABC"},
+        {key::AccessionNumber, std::string(18, 'A'), refused},
+        {key::StudyDate, "", absent},
+        {key::StudyDate, "1999.12.31", refused},
+        {key::Rows, "", absent},
+        {key::Rows, bytes("01 00 00 00"), refused},
+        {key::FrameTimeVector, "", absent},
+        {key::FrameTimeVector, "\\1\\\\2 ", "<,1,,2>"},
+        {key::FrameTimeVector, "1\\", "<1,>"},
+        {key::FrameTimeVector, "12\\1.23456789012345 ", "<12,1.23456789012345>"},
+        {key::FrameTimeVector, "1.234567890123456\\12", refused},
+        {key::DateOfLastCalibration, "19991231\\20000305 ", "<31/Dec/1999,5/Mar/2000>"},
+        {key::DateOfLastCalibration, "19991231\\ ", "<31/Dec/1999>"},
+        {key::PixelSpacing, "1\\2\\", "<1,2>"},
+        {key::PixelSpacing, "\\ ", "<,>"},
+        {key::PixelSpacing, "1 ", refused},
+        {key::PixelSpacing, "1\\2\\3 ", refused},
+        {key::LUTDescriptor, bytes("01 00 02 00 03 00"), "<1,2,3>"},
+        {key::LUTDescriptor, bytes("01 00 02 00"), refused},
+        {key::LUTData, bytes("FF FF 01"), refused},
+    };
+    for (const auto& [attribute, value, expected] : cases) {
+        std::string actual;
+        try {
+            Values values;
+            decode(implicitElement(attribute.tag, value), values, implicit);
+            actual = values.has(attribute) ? values.toString(attribute) : absent;
+        } catch (const DException& failure) {
+            actual = failure.message;
+        }
+        EXPECT_EQ(actual, expected) << attribute.name << " " << value;
+    }
+}
+
+TEST(ElementCoding, WhatTheClassDoesNotHoldIsSkipped) {
+    const std::pair<const char*, const char*> strangers[] = {
+        {"a group length of 2 bytes", "08 00 00 00 'UL' 02 00  00 00"},
+        {"a private element with a higher tag", "11 00 10 00 'LO' 02 00  'XY'"},
+        {"UT", "08 00 00 40 'UT' 00 00 04 00 00 00  'text'"},
+        {"UN with implicit content", "09 00 01 10 'UN' 00 00 FF FF FF FF  FE FF 00 E0 FF FF FF FF"
+                                     "09 00 02 10 02 00 00 00 'AB'"
+                                     "FE FF 0D E0 00 00 00 00  FE FF DD E0 00 00 00 00"},
+        {"fragments that look like delimiters", "09 00 01 10 'OB' 00 00 FF FF FF FF"
+                                                "FE FF 00 E0 08 00 00 00  FE FF DD E0 00 00 00 00"
+                                                "FE FF DD E0 00 00 00 00"},
+        {"a sequence with an item of defined length", "08 00 32 10 'SQ' 00 00 FF FF FF FF"
+                                                      "FE FF 00 E0 0A 00 00 00  10 00 10 00 'PN' 02 00 'No'"
+                                                      "FE FF DD E0 00 00 00 00"},
+    };
+    for (const auto& [what, stranger] : strangers) {
+        Values values;
+        decode(bytes(stranger) + bytes("10 00 10 00 'PN' 04 00 'Doe '"), values, explicitLittle);
+        EXPECT_EQ(values.getPatientsName().text, "Doe") << what;
+    }
+}
+
+TEST(ElementCoding, AnUndefinedLengthIsForSequencesAndCompressedPixelsOnly) {
+    for (const char* tag : {"08 00 50 00", "18 00 65 10", "28 00 06 30", "E0 7F 10 00"}) {
+        Values values;
+        EXPECT_THAT(
+            [&] { decode(bytes(tag) + bytes("FF FF FF FF  FE FF DD E0 00 00 00 00"), values, implicit); },
+            failsWith(refused))
+            << tag;
+    }
+}
+
+TEST(ElementCoding, TheWrittenVRFollowsTheValue) {
+    Values values;
+    values.setLargestImagePixelValue(-1);
+    EXPECT_EQ(encode(values, explicitLittle), bytes("28 00 07 01 'US' 02 00 FF FF"));
+    values.setPixelRepresentation(1);
+    EXPECT_THAT(encode(values, explicitLittle), testing::EndsWith(bytes("28 00 07 01 'SS' 02 00 FF FF")));
+
+    Values table;
+    table.setLUTData({});
+    table.getLUTData().values.resize(32767);
+    EXPECT_THAT(encode(table, explicitBig), testing::StartsWith(bytes("00 28 30 06 'US' FF FE")));
+    table.getLUTData().appendDefault();
+    EXPECT_THAT(encode(table, explicitBig), testing::StartsWith(bytes("00 28 30 06 'OW' 00 00 00 01 00 00")));
+}
+
+TEST(ElementCoding, ALengthThatWouldBeUntrueIsNotWritten) {
+    Values values;
+    values.setFrameTimeVector({});
+    values.getFrameTimeVector().values.resize(40000);
+    EXPECT_THROW(encode(values, explicitLittle), DVREncodingException);
+    EXPECT_EQ(encode(values, implicit).size(), 8U + 80000U);
+
+    Values table;
+    table.setLUTDescriptor({1, 2});
+    EXPECT_THROW(encode(table, implicit), DVREncodingException);
+}
+
+} // namespace
+} // namespace dicom

@@ -1,0 +1,102 @@
+#include "dicom/core/DStreamBuffer.h"
+#include "tests/dicom/support/Bytes.h"
+#include "tests/dicom/support/LibraryTest.h"
+#include "tests/dicom/support/SampleIOD.h"
+
+namespace dicom {
+namespace {
+
+using test::bytes, test::decode, test::encode;
+using test::sample::Values;
+using testing::ElementsAre;
+
+// The fragment has an odd length, and holds what looks like the delimiter.
+const std::string encapsulated = bytes("E0 7F 10 00 'OB' 00 00 FF FF FF FF  FE FF 00 E0 00 00 00 00"
+                                       "FE FF 00 E0 09 00 00 00  FE FF DD E0 00 00 00 00 07"
+                                       "FE FF DD E0 00 00 00 00");
+
+/// Like a network message before its last fragment, it cannot tell how much is to come.
+class UnboundedStream : public DStreamBase {
+public:
+    explicit UnboundedStream(std::string_view content)
+        : DStreamBase(StreamMode::Input), source_(std::as_bytes(std::span(content))) {}
+
+private:
+    void readBytes(std::span<std::byte> target) override { source_.read(target.data(), target.size()); }
+    void writeBytes(std::span<const std::byte>) override {}
+
+    DStreamBuffer source_;
+};
+
+TEST(PixelData, PlainWordsArriveInTheMachinesOrder) {
+    const std::pair<const TransferSyntax&, const char*> cases[] = {
+        {ImplicitVRLittleEndian::syntax, "E0 7F 10 00 04 00 00 00  01 02 03 00"},
+        {ImplicitVRLittleEndian::syntax, "E0 7F 10 00 03 00 00 00  01 02 03"},
+        {ExplicitVRLittleEndian::syntax, "E0 7F 10 00 'OW' 00 00 04 00 00 00  01 02 03 00"},
+        {ExplicitVRBigEndian::syntax, "7F E0 00 10 'OW' 00 00 00 00 00 04  02 01 00 03"},
+        {ExplicitVRBigEndian::syntax, "7F E0 00 10 'OB' 00 00 00 00 00 04  01 02 03 00"},
+    };
+    for (const auto& [syntax, element] : cases) {
+        Values values;
+        decode(encapsulated, values, JPEGBaseLineP1::syntax);
+        decode(bytes(element), values, syntax);
+        EXPECT_THAT(values.getPixelData().words, ElementsAre(0x0201, 0x0003)) << element;
+        EXPECT_FALSE(values.getPixelData().raw()) << element;
+        EXPECT_EQ(encode(values, ExplicitVRBigEndian::syntax),
+                  bytes("7F E0 00 10 'OW' 00 00 00 00 00 04  02 01 00 03"));
+    }
+}
+
+TEST(PixelData, CompressedDataIsWrittenAsItWasRead) {
+    Values values;
+    const std::string trailingPadding = bytes("FC FF FC FF 'OB' 00 00 02 00 00 00 00 00");
+    decode(encapsulated + trailingPadding, values, JPEGExtendedP4::syntax);
+    EXPECT_EQ(encode(values, JPEGExtendedP4::syntax), encapsulated);
+}
+
+TEST(PixelData, IsNeverWrittenInASyntaxThatWouldMislabelIt) {
+    Values compressed;
+    decode(encapsulated, compressed, JPEGExtendedP4::syntax);
+    Values plain;
+    plain.setPixelData({{1, 2}});
+
+    for (Values* values : {&compressed, &plain}) {
+        values->setPatientsName("Doe");
+        for (const TransferSyntax* syntax : allTransferSyntaxes) {
+            DStreamBuffer stream;
+            if (values == &plain ? !syntax->rawPixelData : syntax == &JPEGExtendedP4::syntax) {
+                EXPECT_NO_THROW(DataSetCoder(*syntax).encode(stream, *values)) << syntax->uid;
+            } else {
+                EXPECT_THROW(DataSetCoder(*syntax).encode(stream, *values), DException) << syntax->uid;
+                EXPECT_EQ(stream.byteCount(), 0U);
+            }
+        }
+    }
+}
+
+TEST(PixelData, AClaimedLengthTakesNoMemoryUntilTheBytesCome) {
+    const std::string claim = bytes("E0 7F 10 00 00 00 00 80") + std::string(1000, 'x');
+
+    Values fromFile;
+    EXPECT_THROW(decode(claim, fromFile, ImplicitVRLittleEndian::syntax), DStreamReadException);
+    EXPECT_EQ(fromFile.getPixelData().words.capacity(), 0U);
+
+    Values fromPeer;
+    UnboundedStream stream(claim);
+    EXPECT_THROW(Values::Coder<ImplicitVRLittleEndian>().decode(stream, fromPeer), DStreamReadException);
+    EXPECT_LE(fromPeer.getPixelData().words.capacity(), 8U << 20);
+}
+
+TEST(PixelData, ALargeValueGrowsWholeOnAStreamWithoutALimit) {
+    Values sent;
+    sent.setPixelData({std::vector<std::uint16_t>(9'000'001)});
+    std::ranges::generate(sent.getPixelData().words, [n = 0]() mutable { return ++n % 65521; });
+
+    Values received;
+    UnboundedStream stream(encode(sent, ImplicitVRLittleEndian::syntax));
+    Values::Coder<ImplicitVRLittleEndian>().decode(stream, received);
+    EXPECT_TRUE(received.getPixelData().words == sent.getPixelData().words);
+}
+
+} // namespace
+} // namespace dicom

@@ -1,0 +1,90 @@
+#include "tests/dicom/support/Bytes.h"
+#include "tests/dicom/support/LibraryTest.h"
+#include "tests/dicom/support/SampleIOD.h"
+
+namespace dicom {
+namespace {
+
+using test::bytes, test::implicitElement;
+using test::sample::Values;
+
+std::string open(Tag tag) {
+    return implicitElement(tag, "").substr(0, sizeof tag) + bytes("FF FF FF FF");
+}
+
+std::string item(const std::string& content) {
+    return implicitElement(itemTag, content);
+}
+
+std::string openItem(const std::string& content) {
+    return open(itemTag) + content + implicitElement(itemDelimiterTag, "");
+}
+
+constexpr Tag studies{0x0008, 0x1110};
+const std::string endOfSequence = implicitElement(sequenceDelimiterTag, "");
+const std::string classUID = implicitElement({0x0008, 0x1150}, "1.22");
+const std::string instanceUID = implicitElement({0x0008, 0x1155}, "3.44");
+const std::string frameNumber = implicitElement({0x0008, 0x1160}, "1 ");
+
+Values decoded(const std::string& dataSet) {
+    Values values;
+    test::decode(dataSet, values, ImplicitVRLittleEndian::syntax);
+    return values;
+}
+
+TEST(SequenceCoding, ItemsOfEitherLengthAreReadInOrderAndTheirUnknownRestSkipped) {
+    const std::string items =
+        item(classUID + instanceUID + frameNumber) + openItem(instanceUID + frameNumber) + item("");
+
+    for (const std::string& sequence :
+         {implicitElement(studies, items), open(studies) + items + endOfSequence}) {
+        const Values values = decoded(sequence + implicitElement({0x0010, 0x0010}, "Doe "));
+        EXPECT_EQ(values.toStringReferencedStudySequence(),
+                  "<ReferencedSOPClassUID:1.22\nReferencedSOPInstanceUID:3.44\n"
+                  ",ReferencedSOPClassUID:\nReferencedSOPInstanceUID:3.44\n"
+                  ",ReferencedSOPClassUID:\nReferencedSOPInstanceUID:\n>");
+        EXPECT_EQ(values.getPatientsName().text, "Doe");
+    }
+}
+
+TEST(SequenceCoding, AnItemDoesNotLookForItsAttributesBeyondItsEnd) {
+    // The next sequence has a lower tag than the instance UID that the item lacks.
+    const Values values = decoded(implicitElement(studies, item(classUID)) +
+                                  implicitElement({0x0008, 0x1120}, item(instanceUID)));
+    EXPECT_FALSE(values.getReferencedStudySequence().front().hasReferencedSOPInstanceUID());
+    EXPECT_EQ(values.getReferencedPatientSequence().size(), 1U);
+}
+
+TEST(SequenceCoding, ASequenceThatAGatewayRelabelledUNIsStillRead) {
+    Values values;
+    test::decode(bytes("00 08 11 10 'UN' 00 00 FF FF FF FF") + item(instanceUID) + endOfSequence +
+                     bytes("00 28 00 10 'US' 00 02 02 00"),
+                 values, ExplicitVRBigEndian::syntax);
+    EXPECT_EQ(values.getReferencedStudySequence().front().getReferencedSOPInstanceUID().text, "3.44");
+    EXPECT_EQ(values.getRows().value, 512);
+}
+
+TEST(SequenceCoding, BrokenStructureIsRefused) {
+    const std::string overrun = "Item Encoding Protocol not met: ";
+    const std::string misplaced = "Data Element Type Protocol not met";
+    const std::string shortItem = bytes("FE FF 00 E0 0A 00 00 00") + classUID + endOfSequence;
+
+    std::string bottomless;
+    for (int level = 0; level < 100000; ++level)
+        bottomless += open({0x0009, 0x1000}) + open(itemTag);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {open(studies) + shortItem, overrun},
+        {open({0x0008, 0x1032}) + shortItem, overrun},
+        {open(studies) + classUID + endOfSequence, misplaced},
+        {open(studies) + open(itemTag) + classUID + endOfSequence, misplaced},
+        {open(studies) + item(classUID), misplaced},
+        {bytes("08 00 10 11 20 00 00 00  FE FF 00 E0 18 00 00 00") + classUID, misplaced},
+        {bottomless, "Sequences are nested too deeply"},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_THAT([&] { decoded(cases[i].first); }, test::failsWith(cases[i].second)) << "case " << i;
+}
+
+} // namespace
+} // namespace dicom

@@ -1,0 +1,149 @@
+#include "dicom/object/DFileContext.h"
+#include "tests/dicom/object/SampleLibraryTest.h"
+
+#include <set>
+#include <thread>
+
+namespace dicom {
+namespace {
+
+class Pool : public test::SampleLibraryTest {
+protected:
+    /// Puts an instance into the store, and returns the size of its file.
+    std::uint64_t store(const UI& name, const UI& uid, const PN& patient = "Doe") {
+        DFileContext(application.storagePath(name)).write(*newImage(uid, patient));
+        pool.registerStoredFile(name);
+        return std::filesystem::file_size(application.storagePath(name));
+    }
+
+    bool hasFile(const UI& name) const { return std::filesystem::exists(application.storagePath(name)); }
+    std::string patientOf(const UI& uid) { return asImage(pool.get(uid))->getPatientsName().text; }
+};
+
+TEST_F(Pool, ATemporaryLeavesWithItsLastUserWhateverItsUIDHasBecome) {
+    store("1.1", "1.1");
+    auto temporary = newImage("2.2");
+    temporary->setSOPInstanceUID("1.1");
+    EXPECT_EQ(pool.get("2.2"), temporary);
+    EXPECT_EQ(pool.used(), ObjectPool::nominalSize);
+
+    temporary.reset();
+    EXPECT_FALSE(pool.contains("2.2"));
+    EXPECT_EQ(pool.used(), 0U);
+    EXPECT_EQ(patientOf("1.1"), "Doe");
+}
+
+TEST_F(Pool, AStoredInstanceIsLoadedByItsFileNameAndCountedWhileItIsHeld) {
+    const auto size = store("1.1", "9.9");
+    auto loaded = pool.get("1.1");
+    EXPECT_EQ(loaded->getSOPInstanceUID().text, "9.9");
+    EXPECT_EQ(pool.get("1.1"), loaded);
+    EXPECT_FALSE(pool.contains("9.9"));
+    EXPECT_EQ(pool.used(), size);
+
+    loaded.reset();
+    EXPECT_EQ(pool.used(), 0U);
+    EXPECT_TRUE(pool.contains("1.1"));
+    EXPECT_TRUE(hasFile("1.1"));
+}
+
+TEST_F(Pool, OnlyANewFileChangesWhatAStoredUIDMeans) {
+    store("1.1", "1.1", "Stored");
+    const auto fromDisc = newImage("1.1", "Viewed");
+    const auto held = pool.get("1.1");
+    EXPECT_EQ(patientOf("1.1"), "Stored");
+
+    store("1.1", "1.1", "Replaced");
+    EXPECT_EQ(patientOf("1.1"), "Replaced");
+}
+
+TEST_F(Pool, MakesRoomByWritingOutTheLeastRecentlyUsedKeptInstanceThatNobodyHolds) {
+    const auto size = store("9", "9");
+    const auto held = newImage("1");
+    const auto viewed = newImage("2");
+    pool.keep(held);
+    pool.keep(application.registry.prototypeOf(sampleClassUID).create());
+    pool.keep(newImage("3"));
+    pool.keep(newImage("4", "Oldest"));
+    pool.get("3");
+
+    pool.memoryLimit = size + 4 * ObjectPool::nominalSize;
+    pool.get("9");
+    EXPECT_TRUE(hasFile("4"));
+    EXPECT_FALSE(hasFile("3"));
+
+    pool.memoryLimit = 0;
+    EXPECT_EQ(patientOf("4"), "Oldest");
+    EXPECT_TRUE(hasFile("3"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 3);
+}
+
+TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUser) {
+    store("1", "1");
+    store("2", "2");
+    {
+        const auto image = asImage(pool.get("1"));
+        pool.keep(image, [&] { image->setPatientsName("Changed"); });
+    }
+    pool.get("2");
+    EXPECT_EQ(pool.used(), 0U);
+    EXPECT_EQ(patientOf("1"), "Changed");
+}
+
+TEST_F(Pool, TheScanPassesOverWhatIsNotAStoredInstance) {
+    DFileContext(application.storagePath("1.1")).write(*newImage("1.1"));
+    for (const char* stray : {"readme.txt", "1.2", "1.3/inside", ".1.4.123"})
+        test::writeFile(application.storageDir + stray, "stray");
+
+    pool.scanStore();
+    EXPECT_TRUE(pool.contains("1.1"));
+    EXPECT_FALSE(pool.contains("1.2"));
+    EXPECT_FALSE(pool.contains("1.3"));
+    EXPECT_EQ(pool.used(), 0U);
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("ignoring readme.txt")));
+}
+
+TEST_F(Pool, NewUIDsAreWellFormedAndNeverRepeat) {
+    application.uidPrefix = "1.2.840.696969.455841.";
+    std::set<std::string> uids;
+    for (int i = 0; i < 1000; ++i)
+        uids.insert(pool.newUID().text);
+    EXPECT_EQ(uids.size(), 1000U);
+    EXPECT_THAT(uids,
+                testing::Each(testing::MatchesRegex(R"(1\.2\.840\.696969\.455841(\.[1-9][0-9]*){2,3})")));
+}
+
+TEST_F(Pool, ConcurrentThreadsCreateResolveChangeAndRelease) {
+    const std::array<UI, 3> stored{"1", "2", "3"};
+    for (const UI& uid : stored)
+        store(uid, uid);
+    const SOP& prototype = application.registry.prototypeOf(sampleClassUID);
+
+    constexpr int threadCount = 8;
+    constexpr int rounds = 60;
+    std::vector<std::jthread> threads;
+    while (threads.size() < threadCount) {
+        threads.emplace_back([&] {
+            for (int round = 0; round < rounds; ++round) {
+                const auto temporary = prototype.createWithNewInstanceUID();
+                EXPECT_EQ(SOPInstanceRef::fromSOP(*temporary).dereference(), temporary);
+
+                const UI& uid = stored[round % stored.size()];
+                const auto twin = prototype.createWithInstanceUID(uid);
+                const auto image = asImage(pool.get(uid));
+                pool.keep(image, [&] {
+                    image->setAccessionNumber(intToString(stringToInt(image->getAccessionNumber().text) + 1));
+                });
+            }
+        });
+    }
+    threads.clear();
+
+    int changes = 0;
+    for (const UI& uid : stored)
+        changes += stringToInt(asImage(pool.get(uid))->getAccessionNumber().text);
+    EXPECT_EQ(changes, threadCount * rounds);
+}
+
+} // namespace
+} // namespace dicom
