@@ -39,7 +39,7 @@ void ObjectPool::commit(const std::shared_ptr<SOP>& object, std::uint64_t size) 
     Resident& resident = residents_.at(object.get());
     setSize(resident, size);
 
-    if (Entry& entry = entries_[resident.key]; !entry.kept && !entry.fileSize)
+    if (Entry& entry = entries_[resident.key]; !entry.kept && !entry.file)
         entry.object = object;
 }
 
@@ -54,7 +54,7 @@ void ObjectPool::remove(const SOP& object) {
     const auto entry = entries_.find(resident.mapped().key);
     if (entry == entries_.end() || !entry->second.object.expired())
         return;
-    if (entry->second.fileSize)
+    if (entry->second.file)
         entry->second.object.reset();
     else
         entries_.erase(entry);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace dicom {
 
@@ -68,6 +69,12 @@ public:
     std::uint64_t memoryLimit = 0;
 
 private:
+    struct StoredFile {
+        std::uint64_t size;
+        /// Changes whenever the file is replaced.
+        std::uint64_t version;
+    };
+
     /// A UID that can be resolved.
     struct Entry {
         bool is(const std::shared_ptr<SOP>& other) const {
@@ -76,8 +83,7 @@ private:
 
         std::weak_ptr<SOP> object;
         std::shared_ptr<SOP> kept;
-        /// The size of its file; none if it has no file.
-        std::optional<std::uint64_t> fileSize;
+        std::optional<StoredFile> file;
         std::uint64_t lastUse = 0;
         bool swappable = true;
     };
@@ -100,8 +106,8 @@ private:
 
     /// Whether an instance had to go, and could, to make room for `size` more bytes.
     bool evictOne(std::uint64_t size);
-    /// Returns the entry's instance, which is `loaded` unless another thread was quicker.
-    std::shared_ptr<SOP> bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key);
+    /// Fails if another thread has loaded the instance, or replaced its file, in the meantime.
+    bool bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, const StoredFile& file);
 
     UIDGenerator uids_;
     mutable std::mutex mutex_;

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <utility>
 
 namespace dicom {
 namespace {
@@ -49,35 +48,40 @@ void ObjectPool::registerStoredFile(const UI& name) {
     const std::string path = library().storagePath(name);
     FileMetaUIDs meta;
     DFileContext(path).readMetaOnly(meta);
-    Entry stored;
-    stored.fileSize = fs::file_size(path);
+    const std::uint64_t size = fs::file_size(path);
 
+    Entry displaced;
     const std::scoped_lock lock(mutex_);
-    std::swap(entries_[name], stored);
+    Entry& entry = entries_[name];
+    std::swap(entry, displaced);
+    entry.file = {size, clock_++};
 }
 
 std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
-    std::unique_lock lock(mutex_);
-    const auto entry = entries_.find(uid);
-    if (entry == entries_.end())
-        return nullptr;
-    touch(entry->second);
-    const auto fileSize = entry->second.fileSize;
-    if (auto object = entry->second.object.lock(); object || !fileSize)
-        return object;
-    lock.unlock();
+    for (;;) {
+        std::unique_lock lock(mutex_);
+        const auto entry = entries_.find(uid);
+        if (entry == entries_.end())
+            return nullptr;
+        touch(entry->second);
+        const auto file = entry->second.file;
+        if (auto object = entry->second.object.lock(); object || !file)
+            return object;
+        lock.unlock();
 
-    while (evictOne(*fileSize)) {
+        while (evictOne(file->size)) {
+        }
+        auto loaded = DFileContext(library().storagePath(uid)).read();
+        if (bindLoaded(loaded, uid, *file))
+            return loaded;
     }
-    const auto loaded = DFileContext(library().storagePath(uid)).read();
-    return bindLoaded(loaded, uid);
 }
 
-std::shared_ptr<SOP> ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key) {
+bool ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, const StoredFile& file) {
     const std::scoped_lock lock(mutex_);
     Entry& entry = entries_.at(key);
-    if (auto loadedMeanwhile = entry.object.lock())
-        return loadedMeanwhile;
+    if (!entry.object.expired() || entry.file->version != file.version)
+        return false;
 
     // The file may call its instance by another UID than its own name.
     Resident& resident = residents_.at(loaded.get());
@@ -85,7 +89,7 @@ std::shared_ptr<SOP> ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, 
         entries_.erase(alias);
     resident.key = key;
     entry.object = loaded;
-    return loaded;
+    return true;
 }
 
 bool ObjectPool::evictOne(std::uint64_t size) {
@@ -117,7 +121,7 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim() {
 std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
     const std::string path = library().storagePath(key);
     DFileContext(path).write(*entry.kept);
-    entry.fileSize = fs::file_size(path);
+    entry.file = {fs::file_size(path), clock_++};
     entry.object.reset();
     return std::move(entry.kept);
 }

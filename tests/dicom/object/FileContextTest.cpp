@@ -3,8 +3,6 @@
 #include "tests/dicom/support/Bytes.h"
 #include "tests/support/Command.h"
 
-#include <regex>
-
 namespace dicom {
 namespace {
 
@@ -87,7 +85,7 @@ TEST_F(FileContext, AFailedReadLogsItsCauseAndLeavesThePoolAsItWas) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string(200, 'x'), path + ": file format is not DICOM compliant"},
         {good.substr(0, good.size() - 12), "Data Element Type Protocol not met"},
-        {std::regex_replace(good, std::regex("9999"), "8888"), "Unknown SOP Class UID"},
+        {std::string(good).replace(good.find("9999"), 4, "8888"), "Unknown SOP Class UID"},
         {fileOf("1.2.840.10008.1.2.5", ""), "Transfer Syntax not recognized"},
         {good + bytes("E0 7F 10 00 00 00 00 80") + std::string(800, 'x'),
          "DStream Read Error: read failed at position 0x000000FA"},
