@@ -1,11 +1,19 @@
 #include "viewer/application/CViewerApp.h"
 
+#include "viewer/dialogs/MessageBox.h"
 #include "viewer/res/Drawing.h"
 #include "viewer/res/Pictures.h"
 #include "viewer/res/Texts.h"
 #include "viewer/res/Theme.h"
 
 namespace viewer {
+namespace {
+
+bool hasDisplay() {
+    return !QStringList{"offscreen", "minimal"}.contains(QGuiApplication::platformName());
+}
+
+} // namespace
 
 CViewerApp::CViewerApp(int& argc, char** argv) : QApplication(argc, argv) {
     setOrganizationName(text::profileKey);
@@ -15,8 +23,12 @@ CViewerApp::CViewerApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 void CViewerApp::InitInstance() {
-    mainFrame_ = std::make_unique<CMainFrame>();
-    mainFrame_->coverDesktop();
+    mainFrame_.emplace().coverDesktop();
+    console_.emplace();
+    if (hasDisplay())
+        dicom::DApplication::setFatalMessageHandler(
+            [](const std::string& text) { showMessage(nullptr, text.c_str()); });
+    library_.emplace().init();
 }
 
 } // namespace viewer

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "dicom/app/DApplication.h"
 #include "viewer/application/StopSignals.h"
+#include "viewer/dialogs/CDicomConsoleDlg.h"
 #include "viewer/frames/CMainFrame.h"
 
 #include <QApplication>
 
-#include <memory>
+#include <optional>
 
 namespace viewer {
 
@@ -14,12 +16,15 @@ class CViewerApp : public QApplication {
 public:
     CViewerApp(int& argc, char** argv);
 
-    /// Shows the main frame and starts the library.
+    /// Shows the main frame and starts the library in the current folder. A bad configuration ends the
+    /// process, after a message box if anybody can see one.
     void InitInstance();
 
 private:
     StopSignals stopSignals_;
-    std::unique_ptr<CMainFrame> mainFrame_;
+    std::optional<dicom::DApplication> library_;
+    std::optional<CDicomConsoleDlg> console_;
+    std::optional<CMainFrame> mainFrame_;
 };
 
 } // namespace viewer

@@ -2,10 +2,16 @@
 
 #include <QString>
 
+namespace dicom {
+struct DicomDirEntry;
+}
+
 namespace viewer {
 
 /// What the directory says about an image.
 struct ImageDetails {
+    static ImageDetails of(const dicom::DicomDirEntry& entry);
+
     QString filePathText;
     QString patientsNameText;
     QString patientIDText;

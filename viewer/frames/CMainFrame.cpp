@@ -1,12 +1,16 @@
 #include "viewer/frames/CMainFrame.h"
 
+#include "dicom/core/Log.h"
+#include "viewer/dialogs/CBrowserDlg.h"
 #include "viewer/dialogs/CMonitorSetupDlg.h"
+#include "viewer/dialogs/CSelectPaneDlg.h"
 #include "viewer/dialogs/MessageBox.h"
 #include "viewer/frames/SerieControls.h"
 #include "viewer/res/Texts.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -42,9 +46,41 @@ void CMainFrame::coverDesktop() {
     }
 }
 
+void CMainFrame::LoadLocal() {
+    cine_.StopCine();
+    const QString path = QFileDialog::getOpenFileName(this, {}, {}, "DICOMDIR Files (DICOMDIR)");
+    if (path.isEmpty())
+        return;
+    try {
+        lastReader_.emplace(QFile::encodeName(path.left(path.lastIndexOf('/') + 1)).toStdString());
+    } catch (const std::exception& failure) {
+        showMessage(this, failure.what());
+    }
+    Worklist();
+}
+
+void CMainFrame::Worklist() {
+    cine_.StopCine();
+    if (!lastReader_)
+        return;
+    CBrowserDlg browser(*lastReader_, this);
+    if (browser.exec() != QDialog::Accepted)
+        return;
+
+    requirePanes();
+    CSelectPaneDlg paneChoice(panes(), this);
+    if (paneChoice.exec() != QDialog::Accepted)
+        return;
+    setCurrentPane(paneChoice.selection().value_or(currentPane_));
+    OpenSeriesInPane(ImageDetails::of(browser.chosen()));
+}
+
 void CMainFrame::OpenSeriesInPane(const ImageDetails& details) {
     auto opened = std::make_unique<SeriesDocManager>(currentPane_, *centralWidget());
-    const auto report = [this](const std::exception& failure) { showMessage(this, failure.what()); };
+    const auto report = [this](const std::exception& failure) {
+        dicom::logException(failure);
+        showMessage(this, failure.what());
+    };
     if (opened->openFiles({QFile::encodeName(details.filePathText).toStdString()}, report) == 0)
         return;
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "dicom/dir/DicomDirReader.h"
 #include "viewer/frames/CSerieFrameWnd.h"
 #include "viewer/frames/Cine.h"
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
 
@@ -40,6 +42,8 @@ private:
     QToolBar* createToolBar();
     void createSerieControls();
 
+    void LoadLocal();
+    void Worklist();
     void CloseSeries();
     void GoToSeries();
     /// Goes to the series that many places further down the list, which wraps around.
@@ -50,6 +54,7 @@ private:
 
     SerieControls* serieControls_ = nullptr;
     Cine cine_{*this};
+    std::optional<dicom::DicomDirReader> lastReader_;
     int currentPane_ = 0;
     std::unique_ptr<QPrinter> printer_;
 };

@@ -103,8 +103,8 @@ void CMainFrame::createSerieControls() {
         connect(action, &QAction::triggered, this, effect);
         serieControls_->addButton(action);
     };
-    command("Load Local", "Open an image from a DICOMDIR", [] {});
-    command("Worklist", "Open another image from the same DICOMDIR", [] {});
+    command("Load Local", "Open an image from a DICOMDIR", &CMainFrame::LoadLocal);
+    command("Worklist", "Open another image from the same DICOMDIR", &CMainFrame::Worklist);
     command("Close", "Close the series chosen in the list", &CMainFrame::CloseSeries);
     command("Go To", "Show the series chosen in the list", &CMainFrame::GoToSeries);
     serieControls_->addGap();

@@ -1,5 +1,6 @@
 #include "viewer/series/CCustomDocTemplate.h"
 
+#include "viewer/documents/CDicomImageTestDoc.h"
 #include "viewer/documents/CPGMDoc.h"
 
 #include <fstream>
@@ -14,6 +15,7 @@ std::unique_ptr<CImageDoc> create() {
 }
 
 constexpr CCustomDocTemplate templates[] = {
+    {create<CDicomImageTestDoc>, "DICM", 128},
     {create<CPGMDoc>, "P5", 0},
     {create<CPGMDoc>, "P6", 0},
 };

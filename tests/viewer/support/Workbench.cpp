@@ -8,6 +8,7 @@ namespace test {
 
 Workbench::Workbench() {
     QSettings().clear();
+    library.fillRegistry();
     frame.coverDesktop();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
 }

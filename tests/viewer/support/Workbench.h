@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/app/DApplication.h"
 #include "tests/support/Files.h"
 #include "tests/viewer/support/Dialogs.h"
 #include "tests/viewer/support/Pictures.h"
@@ -37,6 +38,7 @@ protected:
     QImage imageOnScreen(int series = 0) const;
 
     TemporaryFolder folder;
+    dicom::DApplication library; ///< knows the SOP classes, but is not started
     Dialogs dialogs;
     viewer::CMainFrame frame;
 };

@@ -1,0 +1,117 @@
+#include "tests/viewer/support/DicomImages.h"
+#include "tests/viewer/support/Workbench.h"
+#include "viewer/dialogs/CDicomConsoleDlg.h"
+
+#include <QListWidget>
+#include <QTreeWidget>
+
+namespace viewer {
+namespace {
+
+using test::Dialogs;
+using test::DicomImage;
+using test::looksLike;
+
+class LoadLocal : public test::Workbench {
+protected:
+    /// Chooses an image in the Browser by one of the lines under it.
+    void expectBrowser(int entry) {
+        dialogs.expect("Browser", [entry](QDialog& dialog) {
+            EXPECT_FALSE(test::button(dialog, "OK").isEnabled());
+            auto& tree = *dialog.findChild<QTreeWidget*>();
+            tree.setCurrentItem(tree.topLevelItem(entry)->child(2));
+            Dialogs::ok(dialog);
+        });
+    }
+
+    /// -1 selects no line.
+    void expectPaneChoice(int pane) {
+        dialogs.expect("Select Pane For New Series", [pane](QDialog& dialog) {
+            dialog.findChild<QListWidget*>()->setCurrentRow(pane);
+            Dialogs::ok(dialog);
+        });
+    }
+
+    const std::string pydicomDisc = test::pydicomFile("test_files/dicomdirtests/DICOMDIR");
+};
+
+TEST_F(LoadLocal, PutsTheImagesOfADiscIntoTheChosenPanes) {
+    const std::string modalities[] = {"CR", "CT", "MR", "XA"};
+    for (const std::string& modality : modalities)
+        DicomImage{.modality = modality,
+                   .changes =
+                       "pixels[:, :, :" + std::to_string(modality[0] - 'A' + modality[1] - 'A') + "] = 0"}
+            .writeTo(folder / modality);
+    const std::string disc = test::writeDicomDir(folder.path(), "CR CT MR XA");
+    usePanes(2, 2);
+
+    dialogs.expectFileChoice(disc);
+    for (int entry = 0; entry < 4; ++entry) {
+        expectBrowser(entry);
+        expectPaneChoice(3 - entry);
+        press(entry == 0 ? "Load Local" : "Worklist");
+    }
+
+    for (int series = 0; const std::string& modality : modalities) {
+        EXPECT_EQ(view(series).parentWidget()->geometry(), frame.panes()[3 - series].rect);
+        EXPECT_EQ(view(series).overlayLines(),
+                  (QStringList{(folder / modality).c_str(), "DOE, JOHN", ("P" + modality).c_str(), "S1"}));
+        EXPECT_TRUE(looksLike(imageOnScreen(series), test::referenceRendering(folder / modality, "+Wm"), 2));
+        ++series;
+    }
+
+    expectBrowser(0);
+    expectPaneChoice(2);
+    press("Worklist");
+    expectBrowser(1);
+    expectPaneChoice(-1);
+    press("Worklist");
+    EXPECT_EQ(frame.series().back()->pane(), 2);
+}
+
+TEST_F(LoadLocal, TheBrowserShowsEachImageWithItsKeys) {
+    DicomImage{.changes =
+                   "image.SpecificCharacterSet, image.PatientName = 'ISO_IR 100', 'B\\xe9rard^Zo\\xeb'\n"
+                   "image.SOPInstanceUID = '1.2.3'"}
+        .writeTo(folder / "ONE");
+
+    dialogs.expectFileChoice(test::writeDicomDir(folder.path(), "ONE"))
+        .expect("Browser", [&](QDialog& dialog) {
+            QStringList lines;
+            for (QTreeWidgetItemIterator line(dialog.findChild<QTreeWidget*>()); *line; ++line)
+                lines << (*line)->text(0);
+            EXPECT_EQ(lines, (QStringList{(folder / "ONE").c_str(), "Patient Name: Bérard, Zoë",
+                                          "Patient ID: PCT", "Study ID: S1", "Instance UID: 1.2.3"}));
+            Dialogs::cancel(dialog);
+        });
+    press("Load Local");
+}
+
+TEST_F(LoadLocal, CancelOpensNothingButKeepsTheDirectory) {
+    dialogs.expectFileChoice(pydicomDisc).expect("Browser", Dialogs::cancel);
+    press("Load Local");
+    dialogs.expect("Open", Dialogs::cancel);
+    press("Load Local");
+    expectBrowser(0);
+    dialogs.expect("Select Pane For New Series", Dialogs::cancel);
+    press("Worklist");
+    EXPECT_TRUE(frame.series().empty());
+}
+
+TEST_F(LoadLocal, ADirectoryThatCannotBeReadSaysSoAndReplacesTheLastOne) {
+    dialogs.expectFileChoice(pydicomDisc).expect("Browser", Dialogs::cancel);
+    press("Load Local");
+
+    test::writeFile(folder / "DICOMDIR", "not a directory");
+    dialogs.expectFileChoice(folder / "DICOMDIR").expectMessage("error reading file");
+    press("Load Local");
+    press("Worklist");
+
+    CDicomConsoleDlg console;
+    console.show();
+    const auto& lines = *console.findChild<QListWidget*>();
+    EXPECT_TRUE(lines.item(lines.count() - 1)->text().startsWith("Exception caught: "));
+}
+
+} // namespace
+} // namespace viewer

@@ -1,0 +1,126 @@
+#include "viewer/documents/CDicomImageTestDoc.h"
+
+#include "dicom/core/DException.h"
+#include "dicom/iod/ct/AbstractCTImageMod.h"
+#include "dicom/iod/modules/AbstractImagePixelMod.h"
+#include "dicom/iod/modules/AbstractModalityLUTMod.h"
+#include "dicom/iod/modules/AbstractVOILUTMod.h"
+#include "dicom/iod/xa/AbstractMultiFrameMod.h"
+#include "dicom/object/DFileContext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace viewer {
+namespace {
+
+using namespace dicom;
+
+constexpr PixelCoding plainBytes{.bitsStored = 8};
+constexpr Window fullWindow8{127, 255};
+constexpr Window fullWindow16{32767, 65535};
+
+/// From stored values to the units, such as Hounsfield's, in which the file gives its window.
+struct Rescale {
+    double slope = 1;
+    double intercept = 0;
+};
+
+std::optional<double> numberOf(const DS& text) {
+    bool valid = false;
+    const double number = QByteArrayView(text.value()).toDouble(&valid);
+    return valid ? std::optional(number) : std::nullopt;
+}
+
+std::optional<double> firstNumberOf(const MultiValue<DS>& list) {
+    return list.values.empty() ? std::nullopt : numberOf(list.values.front());
+}
+
+/// Truncates, and stays far enough from the limits of int for the arithmetic of a window.
+int wholeNumber(double number) {
+    constexpr double limit = 1 << 28;
+    return int(std::clamp(number, -limit, limit));
+}
+
+template <class Module>
+std::optional<Rescale> rescaleIn(const SOP& object) {
+    const auto* module = dynamic_cast<const Module*>(&object);
+    if (!module || !module->hasRescaleSlope() || !module->hasRescaleIntercept())
+        return std::nullopt;
+    const auto slope = numberOf(module->getRescaleSlope());
+    const auto intercept = numberOf(module->getRescaleIntercept());
+    if (!slope || !intercept || *slope == 0)
+        return std::nullopt;
+    return Rescale{*slope, *intercept};
+}
+
+Rescale rescaleOf(const SOP& object) {
+    return rescaleIn<AbstractCTImageMod>(object).value_or(
+        rescaleIn<AbstractModalityLUTMod>(object).value_or(Rescale()));
+}
+
+/// The file's window in stored values. A part that the file does not give is taken from `window`.
+std::optional<Window> windowOf(const SOP& object, Rescale rescale, Window window) {
+    const auto* module = dynamic_cast<const AbstractVOILUTMod*>(&object);
+    if (!module)
+        return std::nullopt;
+    const auto centre = firstNumberOf(module->getWindowCenter());
+    const auto width = firstNumberOf(module->getWindowWidth());
+    // Some devices write a width of 0 for "no window".
+    if (width ? *width <= 0 : !centre)
+        return std::nullopt;
+
+    if (centre)
+        window.level = wholeNumber((*centre - rescale.intercept) / rescale.slope);
+    if (width)
+        window.width = std::max(1, wholeNumber(*width / std::abs(rescale.slope)));
+    return window;
+}
+
+/// Where BitsStored or HighBit cannot be true, the value is taken to fill its bits from the lowest up.
+PixelCoding codingOf(const AbstractImagePixelMod& pixels) {
+    const int allocated = pixels.getBitsAllocated().value;
+    const int declared = pixels.getBitsStored().value;
+    const int stored = 0 < declared && declared <= allocated ? declared : allocated;
+    const int highBit = pixels.getHighBit().value;
+    const int lowBit = stored <= highBit && highBit < allocated ? highBit + 1 - stored : 0;
+    return {stored, lowBit, pixels.getPixelRepresentation().value != 0};
+}
+
+PixelFrames::Format formatOf(const SOP& object, const AbstractImagePixelMod& pixels) {
+    const auto* run = dynamic_cast<const AbstractMultiFrameMod*>(&object);
+    return {.size = {pixels.getColumns().value, pixels.getRows().value},
+            .bitsAllocated = pixels.getBitsAllocated().value,
+            .declaredCount = run ? stringToInt(run->toStringNumberOfFrames()) : 0,
+            .compressed = pixels.getPixelData().raw()};
+}
+
+} // namespace
+
+void CDicomImageTestDoc::OnOpenDocument(const std::filesystem::path& path) {
+    const std::shared_ptr<const SOP> object = DFileContext(path).read();
+    const auto* pixels = dynamic_cast<const AbstractImagePixelMod*>(object.get());
+    if (!pixels)
+        throw DException("The file holds no image");
+    const std::string interpretation = pixels->toStringPhotometricInterpretation();
+    const bool lowIsWhite = interpretation == "MONOCHROME1";
+    if (!lowIsWhite && interpretation != "MONOCHROME2")
+        throw DException("non-MONOCHROME images not supported!");
+
+    const PixelFrames::Format format = formatOf(*object, *pixels);
+    frames_.emplace(format, pixels->getPixelData().bytes());
+
+    const PixelCoding coding = codingOf(*pixels);
+    const Rescale rescale = rescaleOf(*object);
+    const Window fullWindow = format.bitsAllocated == 8 ? fullWindow8 : fullWindow16;
+    std::optional<Window> window = windowOf(*object, rescale, fullWindow);
+    if (!window && (format.bitsAllocated > 8 || coding != plainBytes))
+        window = std::apply(Window::spanning, frames_->valueRange(coding));
+
+    present(frames_->frame(0), {.coding = coding,
+                                .window = window.value_or(fullWindow),
+                                .windowed = window.has_value(),
+                                .inverted = lowIsWhite != (rescale.slope < 0)});
+}
+
+} // namespace viewer
