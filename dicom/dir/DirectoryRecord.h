@@ -1,33 +1,11 @@
 #pragma once
 
-#include "dicom/coding/AttributeList.h"
-#include "dicom/coding/Dictionary.h"
+#include "dicom/iod/modules/AbstractImagePixelMod.h"
 
 namespace dicom {
 
 /// The icon of a directory record.
-class Seq_006F : public Record<Seq_006F> {
-public:
-    DICOM_ATTRIBUTES((SamplesPerPixel, type1),
-                     (PhotometricInterpretation, type1),
-                     (PlanarConfiguration, type3),
-                     (Rows, type1),
-                     (Columns, type1),
-                     (PixelAspectRatio, type3),
-                     (BitsAllocated, type1),
-                     (BitsStored, type1),
-                     (HighBit, type1),
-                     (PixelRepresentation, type1),
-                     (SmallestImagePixelValue, type3),
-                     (LargestImagePixelValue, type3),
-                     (RedPaletteColorLookupTableDescriptor, type3),
-                     (GreenPaletteColorLookupTableDescriptor, type3),
-                     (BluePaletteColorLookupTableDescriptor, type3),
-                     (RedPaletteColorLookupTableData, type3),
-                     (GreenPaletteColorLookupTableData, type3),
-                     (BluePaletteColorLookupTableData, type3),
-                     (PixelData, type1))
-};
+class Seq_006F : public Record<Seq_006F, AbstractImagePixelMod> {};
 
 namespace attr {
 DICOM_ATTRIBUTE(0x0088, 0x0200, IconImageSequence, "SQ", std::list<Seq_006F>);
