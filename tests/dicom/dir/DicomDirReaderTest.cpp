@@ -1,5 +1,8 @@
+// Directories that others wrote, and the way from their file IDs to the files.
+
 #include "dicom/dir/DicomDirReader.h"
 
+#include "dicom/dir/FileSetFolder.h"
 #include "dicom/object/DFileContext.h"
 #include "tests/dicom/support/LibraryTest.h"
 #include "tests/support/Command.h"
@@ -8,6 +11,7 @@ namespace dicom {
 namespace {
 
 namespace fs = std::filesystem;
+using test::failsWith;
 
 /// One line for each entry, with all its fields.
 std::string listing(const DicomDirReader& reader) {
@@ -30,32 +34,86 @@ for i in pydicom.fileset.FileSet(sys.argv[1]):
 ' )" + dicomDir);
 }
 
+/// `disc` is a copy of pydicom's file-set of 31 images.
 class DicomDirReaderTest : public test::LibraryTest {
 protected:
-    /// Makes `disc` a copy of pydicom's file-set, with one of its variants for a DICOMDIR.
-    void insertDisc(const std::string& variant) {
-        fs::copy(test::pydicomFile("test_files/dicomdirtests"), disc,
-                 fs::copy_options::recursive | fs::copy_options::skip_existing);
-        test::writeFile(dicomDir, test::readFile(test::pydicomFile("test_files/dicomdirtests/" + variant)));
+    DicomDirReaderTest() {
+        fs::copy(test::pydicomFile("test_files/dicomdirtests"), disc, fs::copy_options::recursive);
     }
+
+    void useVariant(const std::string& name) { test::writeFile(dicomDir, test::readFile(disc + name)); }
 
     const std::string disc = folder / "disc/";
     const std::string dicomDir = disc + "DICOMDIR";
 };
 
-TEST_F(DicomDirReaderTest, ListsWhatPydicomLists) {
-    for (const auto& [variant, images] : {std::pair{"DICOMDIR", 31u},
-                                          {"DICOMDIR-bigEnd", 31},
-                                          {"DICOMDIR-implicit", 31},
-                                          {"DICOMDIR-reordered", 31},
-                                          {"DICOMDIR-empty.dcm", 0}}) {
+TEST_F(DicomDirReaderTest, ListsWhatPydicomListsInEverySyntaxAndRecordOrder) {
+    const std::string expected = listingByPydicom(dicomDir);
+    for (const char* variant : {"DICOMDIR", "DICOMDIR-bigEnd", "DICOMDIR-implicit", "DICOMDIR-reordered"}) {
         SCOPED_TRACE(variant);
-        insertDisc(variant);
+        useVariant(variant);
         const DicomDirReader reader(disc);
-        EXPECT_EQ(reader.size(), images);
-        // Whatever the encoding, the file-set is the same.
-        insertDisc(images > 0 ? "DICOMDIR" : variant);
-        EXPECT_EQ(listing(reader), listingByPydicom(dicomDir));
+        EXPECT_EQ(reader.size(), 31u);
+        EXPECT_EQ(listing(reader), expected);
+    }
+    EXPECT_EQ(application.pool.used(), 0u);
+}
+
+TEST_F(DicomDirReaderTest, ListsWhatADamagedOrEmptyDirectoryStillLeadsTo) {
+    useVariant("DICOMDIR-empty.dcm");
+    EXPECT_TRUE(DicomDirReader(disc).empty());
+
+    // Its root offset points at an image record without siblings.
+    useVariant("DICOMDIR-nopatient");
+    const DicomDirReader reader(disc);
+    ASSERT_EQ(reader.size(), 1u);
+    EXPECT_EQ(reader[0].patientID, "");
+}
+
+TEST_F(DicomDirReaderTest, FindsTheFilesOfADiscWhoseNamesAreInLowerCase) {
+    test::outputOf("cd " + disc + " && mv DICOMDIR dicomdir && mv 77654033/CR1 77654033/cr1");
+
+    const DicomDirReader reader(folder / "disc");
+    ASSERT_EQ(reader.size(), 31u);
+    EXPECT_EQ(reader[0].filePath, disc + "77654033/cr1/6154");
+    for (const DicomDirEntry& entry : reader) {
+        FileMetaUIDs meta;
+        DFileContext(entry.filePath).readMetaOnly(meta);
+        EXPECT_EQ(meta.mediaStorageSOPInstanceUID, entry.referencedSOPInstanceUIDInFile);
+    }
+}
+
+TEST(FileSetFolder, PrefersTheExactName) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "IMAGE", "");
+    test::writeFile(folder / "image", "");
+
+    FileSetFolder fileSet(folder.path());
+    EXPECT_EQ(fileSet.pathOf({"IMAGE"}), folder / "IMAGE");
+    EXPECT_EQ(fileSet.pathOf({"image"}), folder / "image");
+}
+
+TEST_F(DicomDirReaderTest, SaysWhyItCannotRead) {
+    const auto read = [&] { DicomDirReader reader(disc); };
+
+    useVariant("DICOMDIR-nooffset");
+    EXPECT_THAT(read, failsWith("DFileContext: error reading file"));
+
+    test::writeFile(dicomDir, test::readFile(test::pydicomFile("test_files/rtplan.dcm")));
+    EXPECT_THAT(read, failsWith(dicomDir + " is not a DICOM directory"));
+    EXPECT_EQ(logLines().back(), "Exception caught: " + dicomDir + " is not a DICOM directory");
+
+    fs::remove(dicomDir);
+    EXPECT_THAT(read, failsWith("DFileContext: error reading file"));
+}
+
+TEST_F(DicomDirReaderTest, RefusesAFileIDThatLeadsOutOfTheFolder) {
+    const std::string original = test::readFile(dicomDir);
+    const std::string fileID = R"(77654033\CR1\6154)";
+    for (const char* escape : {R"(..\..\..\ETC\6154)", R"(/7654033\CR1\6154)"}) {
+        test::writeFile(dicomDir,
+                        std::string(original).replace(original.find(fileID), fileID.size(), escape));
+        EXPECT_THROW(DicomDirReader{disc}, DException) << escape;
     }
 }
 
