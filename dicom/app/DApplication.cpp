@@ -36,10 +36,13 @@ std::string defaultStorageDir(StorageMode mode) {
 
 } // namespace
 
-void DApplication::init(StorageMode mode, const std::string& storagePath) {
+void DApplication::init(StorageMode mode,
+                        platform::MessageQueue* notifyThread,
+                        const std::string& storagePath) {
     std::set_terminate(onTerminate);
 
     storageMode = mode;
+    stacker.notifyThread = notifyThread;
     storageDir = storagePath.empty() ? defaultStorageDir(mode) : storagePath;
     readConfig();
     uidPrefix = uidRoot + ".455841." + uidSuffix;
@@ -48,6 +51,17 @@ void DApplication::init(StorageMode mode, const std::string& storagePath) {
     pool.load();
     if (mode == StorageMode::Local)
         pool.scanStore();
+    listenerThread.emplace(serverSettings());
+}
+
+ServerSettings DApplication::serverSettings() const {
+    ServerSettings settings;
+    settings.port = port;
+    for (const auto& [title, remote] : remoteAEs)
+        settings.knownEntities.insert(title);
+    if (storageMode == StorageMode::Shared)
+        settings.stacker = &stacker;
+    return settings;
 }
 
 void DApplication::readConfig() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dicom/net/server/CListenerThread.h"
+#include "dicom/net/services/ImageStacker.h"
 #include "dicom/object/Library.h"
 
 namespace dicom {
@@ -19,15 +21,20 @@ class DApplication : public Library {
 public:
     using MessageHandler = std::function<void(const std::string& text)>;
 
-    /// Starts the library. A bad configuration ends the process. An empty `storagePath` selects the
-    /// mode's own folder: "object-pool/", or the one that KELVANE_SHARED_STORE names.
-    void init(StorageMode mode = StorageMode::Local, const std::string& storagePath = {});
+    /// Starts the library and its server. A bad configuration ends the process. `notifyThread` has to
+    /// outlive the application. An empty `storagePath` selects the mode's own folder: "object-pool/", or
+    /// the one that KELVANE_SHARED_STORE names.
+    void init(StorageMode mode = StorageMode::Local,
+              platform::MessageQueue* notifyThread = nullptr,
+              const std::string& storagePath = {});
 
     /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. What is missing leaves its field as it was; a title
     /// that is not a valid one ends the process.
     void readConfig();
 
     void fillRegistry();
+
+    ServerSettings serverSettings() const;
 
     /// How the last message of a fatal exit reaches the user, besides standard error. The handler is
     /// called only on the thread that set it.
@@ -41,6 +48,9 @@ public:
     std::map<AE, RemoteAE> remoteAEs;
     /// This installation's part of `uidPrefix`.
     std::string uidSuffix;
+    ImageStacker stacker;
+    /// Being the last member, the server stops before anything that it uses is destroyed.
+    std::optional<CListenerThread> listenerThread;
 };
 
 } // namespace dicom

@@ -40,7 +40,7 @@ TEST_F(StartUp, ReadsTheConfiguration) {
 TEST_F(StartUp, GoesOnWithoutConfigurationAndTakesAStoragePathAsItStands) {
     fs::create_directory("images");
     fs::copy(test::pydicomFile("test_files/CT_small.dcm"), "images/ct1.2.3");
-    application.init(StorageMode::Local, "images/ct");
+    application.init(StorageMode::Local, nullptr, "images/ct");
 
     EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.");
     EXPECT_EQ(application.pool.memoryLimit, 0U);

@@ -1,0 +1,108 @@
+// The life of an association. What its services share is in Exchange.cpp.
+
+#include "dicom/net/association/DTCPContext.h"
+
+#include "dicom/core/DStreamBuffer.h"
+#include "dicom/core/Log.h"
+#include "dicom/net/association/Negotiation.h"
+#include "dicom/net/pdu/DAbort.h"
+#include "dicom/net/pdu/DAssociateRJ.h"
+#include "dicom/net/pdu/DRelease.h"
+#include "dicom/net/transport/DTCPStream.h"
+
+namespace dicom {
+namespace {
+
+template <class Pdu>
+Pdu readPDU(CCustomSocket& socket) {
+    DTCPStream body(socket);
+    Pdu pdu;
+    pdu.read(body);
+    return pdu;
+}
+
+template <class Pdu>
+void sendPDU(CCustomSocket& socket, const Pdu& pdu) {
+    DStreamBuffer body;
+    pdu.write(body);
+    socket.sendPDU(Pdu::type, body.bytes());
+}
+
+} // namespace
+
+void DTCPContext::onServerReceive() {
+    const PduType type = socket_.awaitPDU();
+    if (type == PduType::ReleaseRq)
+        handleRelease();
+    else if (type == PduType::AssociateRq && state_ == State::AwaitingRequest)
+        acceptAssociation();
+    else if (type == PduType::PData && state_ == State::Established)
+        dispatch();
+    else
+        throw DException("DTCPContext server: Protocol Violation");
+}
+
+void DTCPContext::acceptAssociation() {
+    trace("server: assocation request received");
+    const auto request = readPDU<DAssociateRQ>(socket_);
+    const auto acceptance = negotiate(request);
+    if (!acceptance) {
+        logException(DException("DTCPContext server: cannot establish association"));
+        return sendPDU(socket_, DAssociateRJ());
+    }
+
+    contexts_ = acceptance->presentationContexts;
+    titles_ = request.titles;
+    peer_ = request.userInformation;
+    sendPDU(socket_, *acceptance);
+    state_ = State::Established;
+}
+
+void DTCPContext::dispatch() {
+    Message request(socket_);
+    switch (request.command()) {
+    case Command::CEchoRq:
+        return serveEcho(request);
+    case Command::CStoreRq:
+        return serveStore(request);
+    case Command::NCreateRq:
+        return serveNCreate(request);
+    case Command::NSetRq:
+        return serveNSet(request);
+    case Command::NActionRq:
+        return serveNAction(request);
+    default:
+        return request.finish();
+    }
+}
+
+void DTCPContext::handleRelease() {
+    readPDU<DReleaseRQ>(socket_);
+    state_ = State::Ended;
+    sendPDU(socket_, DReleaseRP());
+}
+
+void DTCPContext::abort() {
+    state_ = State::Ended;
+    if (socket_.isLost() || socket_.pduType() == PduType::Abort)
+        return;
+    try {
+        sendPDU(socket_, DAbort());
+    } catch (const DException&) {
+        // The peer has gone meanwhile, and needs no telling.
+    }
+}
+
+bool DTCPContext::isCallerKnown() const {
+    try {
+        return settings_.knownEntities.contains(titles_.callingTitle());
+    } catch (const DVREncodingException&) {
+        return false;
+    }
+}
+
+void DTCPContext::trace(std::string_view text) {
+    log(std::string("DTCPContext:").append(text));
+}
+
+} // namespace dicom

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "dicom/net/association/ServerSettings.h"
+#include "dicom/net/dimse/Message.h"
+#include "dicom/net/dimse/Status.h"
+#include "dicom/net/pdu/DAssociateRQ.h"
+#include "dicom/object/SOP.h"
+
+namespace dicom {
+
+/// One association, seen from the server: it negotiates, hands each request to its service, and ends.
+///
+/// There are two kinds of failure. A request that fails is logged, read to its end and answered with a
+/// status, and the association goes on. Whatever puts the connection out of step ends it with an abort.
+class DTCPContext {
+public:
+    enum class State { AwaitingRequest, Established, Ended };
+
+    /// Both arguments have to outlive the context.
+    DTCPContext(CCustomSocket& socket, const ServerSettings& settings)
+        : socket_(socket), settings_(settings) {}
+
+    State state() const { return state_; }
+
+    /// Waits for the next PDU or message, and acts on it. After a failure only abort() is left to do.
+    void onServerReceive();
+
+    /// Ends the association, and tells the peer if it is still there.
+    void abort();
+
+    /// Whether messages can still be exchanged.
+    bool isUsable() const { return state_ == State::Established && socket_.isInStep(); }
+
+    /// Whether the peer's calling title is one of the known application entities.
+    bool isCallerKnown() const;
+
+    /// Sends the instance with C-STORE, on an accepted context that can carry it, and returns the status
+    /// of the peer's response. A failure is logged and thrown as a DException; isUsable() then says
+    /// whether the next instance can be tried.
+    Status sendStore(const SOP& instance);
+
+private:
+    void acceptAssociation();
+    void handleRelease();
+    void dispatch();
+
+    // The services, each in a file of its own.
+    void serveEcho(Message& request);
+    void serveStore(Message& request);
+    void serveNCreate(Message& request);
+    void serveNSet(Message& request);
+    void serveNAction(Message& request);
+
+    /// Does the work of a request, reads the request to its end, and returns the status to answer with:
+    /// success, that of a DServiceException, or `otherwise` for any other failure, which is logged.
+    Status attempt(Message& request, Status otherwise, const std::function<void()>& work);
+
+    /// The context that the message came on. Throws DException if that was never accepted.
+    const PresentationContext& contextOf(const Message& message) const;
+
+    /// The prototype of the class that a request names, which has to be the class of its context.
+    /// Otherwise it throws a DServiceException with Status::ClassNotSupported.
+    const SOP& prototypeFor(const Message& request, const UI& sopClassUID) const;
+
+    /// Fills in what every response holds, and sends it on the request's context.
+    template <std::derived_from<AbstractResponse> Response>
+    void respond(const Message& request, Status status, Response& response, const SOP* dataSet = nullptr) {
+        response.setCommandField(static_cast<std::uint16_t>(responseTo(request.command())));
+        response.setMessageIDBeingRespondedTo(request.messageID());
+        response.setDataSetType(dataSet ? dataSetFollows : noDataSet);
+        response.setStatus(static_cast<std::uint16_t>(status));
+        send(request.contextID(), response, dataSet);
+    }
+
+    void send(ContextID contextID, const DataSet& command, const SOP* dataSet);
+    const PresentationContext& acceptedContext(ContextID id) const;
+    Status awaitStoreResponse();
+    std::uint16_t nextMessageID() { return messageID_++; }
+    static void trace(std::string_view text);
+
+    CCustomSocket& socket_;
+    const ServerSettings& settings_;
+    State state_ = State::AwaitingRequest;
+    std::uint16_t messageID_ = 0;
+    std::vector<PresentationContext> contexts_;
+    AssociationTitles titles_;
+    DUserInformationItem peer_;
+};
+
+} // namespace dicom

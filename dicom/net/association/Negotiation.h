@@ -1,0 +1,15 @@
+#pragma once
+
+#include "dicom/net/pdu/DAssociateAC.h"
+
+#include <optional>
+
+namespace dicom {
+
+/// The acceptance of a request; none if it is for another title or another version of the protocol.
+///
+/// Each proposed context of a registered class gets the first of its syntaxes that the class supports.
+/// For the image classes among them the peer gets the roles that it asked for, so that it can retrieve.
+std::optional<DAssociateAC> negotiate(const DAssociateRQ& request);
+
+} // namespace dicom

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "dicom/core/DException.h"
+
+#include <cstdint>
+
+namespace dicom {
+
+/// The outcome of a request. A peer's response can hold any other value too.
+enum class Status : std::uint16_t {
+    Success = 0x0000,
+    ProcessingFailure = 0x0110,
+    NoSuchInstance = 0x0112,
+    ClassNotSupported = 0x0122,
+    OutOfResources = 0xA700,
+    DataSetMismatch = 0xA900,
+    CannotUnderstand = 0xC000,
+};
+
+/// A request is refused, with the status that tells the peer why.
+class DServiceException : public DException {
+public:
+    DServiceException(Status status, std::string text) : DException(std::move(text)), status(status) {}
+
+    Status status;
+};
+
+/// Runs the operation, and gives the status to any failure of the library in it.
+template <class Operation>
+decltype(auto) failingWith(Status status, Operation operation) {
+    try {
+        return operation();
+    } catch (const DException& failure) {
+        throw DServiceException(status, failure.message);
+    }
+}
+
+} // namespace dicom

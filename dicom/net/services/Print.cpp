@@ -1,0 +1,74 @@
+// N-CREATE, N-SET and N-ACTION. The print objects only live in the object pool: nothing is printed.
+
+#include "dicom/core/Log.h"
+#include "dicom/net/association/DTCPContext.h"
+#include "dicom/object/AbstractSOPCommonMod.h"
+#include "dicom/object/Library.h"
+
+namespace dicom {
+namespace {
+
+/// A new instance with the attributes that the request carries, if any. The peer has no say in its UIDs.
+std::shared_ptr<SOP> receiveAttributes(Message& request, const SOP& prototype, const UI& transferSyntax) {
+    if (!isPrintSOPClass(prototype.getSOPClassUID()))
+        throw DServiceException(Status::ClassNotSupported, "Not a print management SOP class");
+
+    const auto instance = prototype.createWithNewInstanceUID();
+    const SOPInstanceRef identity = SOPInstanceRef::fromSOP(*instance);
+    if (request.hasDataSet())
+        instance->read(request.dataSet(), transferSyntax);
+    request.finish();
+    dynamic_cast<AbstractSOPCommonMod&>(*instance).setSOPClassAndInstanceUID(identity);
+    return instance;
+}
+
+void modify(const SOPInstanceRef& reference, SOP& changes) {
+    const auto target = failingWith(Status::NoSuchInstance, [&] { return reference.dereference(); });
+    if (target->getSOPClassUID() != changes.getSOPClassUID())
+        throw DException("The instance is not of the requested SOP class");
+
+    library().pool.keep(target, [&] {
+        changes.setSOPInstanceUID(target->getSOPInstanceUID());
+        target->assign(changes);
+    });
+}
+
+} // namespace
+
+void DTCPContext::serveNCreate(Message& request) {
+    NCreateRSPMsg response;
+    const Status status = attempt(request, Status::ProcessingFailure, [&] {
+        const auto command = request.decodeCommand<NCreateRQMsg>();
+        response.setAffectedSOPClassUID(command.getAffectedSOPClassUID());
+
+        const SOP& prototype = prototypeFor(request, command.getAffectedSOPClassUID());
+        const auto instance = receiveAttributes(request, prototype, contextOf(request).transferSyntax);
+        response.setAffectedSOPInstanceUID(instance->getSOPInstanceUID());
+        library().pool.keep(instance);
+        log("server: N-CREATE complete");
+    });
+    respond(request, status, response);
+}
+
+void DTCPContext::serveNSet(Message& request) {
+    const Status status = attempt(request, Status::ProcessingFailure, [&] {
+        const auto command = request.decodeCommand<NSetRQMsg>();
+        const SOP& prototype = prototypeFor(request, command.getRequestedSOPClassUID());
+        const auto changes = receiveAttributes(request, prototype, contextOf(request).transferSyntax);
+        modify({command.getRequestedSOPClassUID(), command.getRequestedSOPInstanceUID()}, *changes);
+        log("server: N-SET complete");
+    });
+    NSetRSPMsg response;
+    respond(request, status, response);
+}
+
+void DTCPContext::serveNAction(Message& request) {
+    const Status status = attempt(request, Status::ProcessingFailure, [&] {
+        prototypeFor(request, request.decodeCommand<NActionRQMsg>().getRequestedSOPClassUID());
+        log("server: N-ACTION complete");
+    });
+    NActionRSPMsg response;
+    respond(request, status, response);
+}
+
+} // namespace dicom

@@ -1,0 +1,86 @@
+// C-STORE as provider. A sender may delete its own copy when it reads "success", so that is said only of
+// an image that has arrived whole and is on the disk under its name.
+
+#include "dicom/core/Log.h"
+#include "dicom/net/association/DTCPContext.h"
+#include "dicom/net/services/ImageStacker.h"
+#include "dicom/net/services/WholeImage.h"
+#include "dicom/object/AbstractSOPCommonMod.h"
+#include "dicom/object/DFileContext.h"
+#include "dicom/object/Library.h"
+
+namespace dicom {
+namespace {
+
+std::shared_ptr<SOP>
+decodeImage(DStreamBase& stream, const SOP& prototype, const UI& uid, const UI& transferSyntax) {
+    try {
+        return prototype.createFromStream(uid, stream, transferSyntax);
+    } catch (const DDETypeException& missing) {
+        // If the decoder has come beyond the place of the pixels, it is they that are missing.
+        const Tag next =
+            ElementReader(stream, CoderRegistry::filled().coder(transferSyntax).syntax()).peekTag();
+        if (next == ElementReader::endTag || (next > pixelDataTag && next.group != delimiterGroup))
+            throw DServiceException(Status::DataSetMismatch, missing.message);
+        throw;
+    }
+}
+
+/// A data set need not repeat the UIDs of its request, but its file has to hold them.
+void identify(SOP& image, const SOPInstanceRef& requested) {
+    auto& common = dynamic_cast<AbstractSOPCommonMod&>(image);
+    if (!common.hasSOPClassUID() || common.getSOPClassUID().text.empty())
+        common.setSOPClassUID(requested.sopClassUID);
+    if (!common.hasSOPInstanceUID() || common.getSOPInstanceUID().text.empty())
+        common.setSOPInstanceUID(requested.sopInstanceUID);
+
+    if (common.getSOPClassUID() != requested.sopClassUID)
+        throw DException("The data set's SOP Class UID contradicts the request");
+}
+
+void store(Message& request,
+           const SOP& prototype,
+           const UI& transferSyntax,
+           const SOPInstanceRef& requested) {
+    const std::string path = library().storagePath(requested.sopInstanceUID);
+    if (!isOfImageClass(prototype) || !request.hasDataSet())
+        throw DServiceException(Status::DataSetMismatch, "The request holds no image");
+
+    const auto image = decodeImage(request.dataSet(), prototype, requested.sopInstanceUID, transferSyntax);
+    // Until its last fragment is here, the sender can still break the message off.
+    request.finish();
+
+    failingWith(Status::DataSetMismatch, [&] {
+        identify(*image, requested);
+        requireWholeImage(*image);
+    });
+    failingWith(Status::OutOfResources, [&] {
+        DFileContext(path).write(*image);
+        library().pool.registerStoredFile(requested.sopInstanceUID);
+    });
+}
+
+} // namespace
+
+void DTCPContext::serveStore(Message& request) {
+    CStoreRSPMsg response;
+    const Status status = attempt(request, Status::CannotUnderstand, [&] {
+        const auto command = request.decodeCommand<CStoreRQMsg>();
+        const SOPInstanceRef requested{command.getAffectedSOPClassUID(), command.getAffectedSOPInstanceUID()};
+        response.setAffectedSOPClassUID(requested.sopClassUID);
+        response.setAffectedSOPInstanceUID(requested.sopInstanceUID);
+
+        const SOP& prototype = failingWith(Status::DataSetMismatch, [&]() -> const SOP& {
+            return prototypeFor(request, requested.sopClassUID);
+        });
+        store(request, prototype, contextOf(request).transferSyntax, requested);
+        if (settings_.stacker)
+            settings_.stacker->stack(requested);
+    });
+
+    if (status == Status::Success)
+        log("server: C-STORE completed");
+    respond(request, status, response);
+}
+
+} // namespace dicom

@@ -1,0 +1,103 @@
+#include "platform/Socket.h"
+
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+namespace {
+
+// The options only make a connection faster or shorter-lived, so one that is refused is no failure.
+void switchOn(const FileDescriptor& socket, int level, int option) {
+    const int on = 1;
+    ::setsockopt(socket.get(), level, option, &on, sizeof on);
+}
+
+iovec vectorOf(std::span<const std::byte> bytes) {
+    return {const_cast<std::byte*>(bytes.data()), bytes.size()};
+}
+
+msghdr messageOf(std::span<iovec> vectors) {
+    msghdr message{};
+    message.msg_iov = vectors.data();
+    message.msg_iovlen = vectors.size();
+    return message;
+}
+
+std::span<iovec> withoutFirstBytes(std::span<iovec> vectors, std::size_t count) {
+    for (; !vectors.empty() && count >= vectors.front().iov_len; vectors = vectors.subspan(1))
+        count -= vectors.front().iov_len;
+    if (!vectors.empty()) {
+        vectors.front().iov_base = static_cast<std::byte*>(vectors.front().iov_base) + count;
+        vectors.front().iov_len -= count;
+    }
+    return vectors;
+}
+
+} // namespace
+
+std::pair<Socket, Socket> Socket::pair() {
+    std::array<int, 2> ends;
+    systemCall("socketpair",
+               [&] { return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()); });
+    return {Socket(FileDescriptor(ends[0])), Socket(FileDescriptor(ends[1]))};
+}
+
+void Socket::tuneForDialogue() {
+    tuned_ = true;
+    switchOn(descriptor_, IPPROTO_TCP, TCP_NODELAY);
+    switchOn(descriptor_, SOL_SOCKET, SO_KEEPALIVE);
+}
+
+// Each answer makes the system delay its acknowledgements again, in the hope of sending them with the
+// next. A sender that holds back a short segment until the last is acknowledged then waits for 40 ms.
+void Socket::acknowledgePromptly() const {
+    switchOn(descriptor_, IPPROTO_TCP, TCP_QUICKACK);
+}
+
+std::size_t Socket::receive(std::span<std::byte> target, std::span<std::byte> overflow) {
+    if (deadline_)
+        awaitBytesUntil(*deadline_);
+    std::array vectors{vectorOf(target), vectorOf(overflow)};
+    msghdr message = messageOf(vectors);
+    return systemCall("receive", [&] { return ::recvmsg(descriptor_.get(), &message, 0); });
+}
+
+void Socket::awaitBytesUntil(Clock::time_point deadline) const {
+    pollfd wanted{descriptor_.get(), POLLIN, 0};
+    const int ready = systemCall("poll", [&] {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        return left > 0 ? ::poll(&wanted, 1, static_cast<int>(left)) : 0;
+    });
+    if (ready == 0)
+        throw std::system_error(std::make_error_code(std::errc::timed_out), "receive");
+}
+
+void Socket::send(std::initializer_list<std::span<const std::byte>> parts) {
+    std::vector<iovec> vectors(parts.size());
+    std::ranges::transform(parts, vectors.begin(), vectorOf);
+
+    for (std::span<iovec> unsent = vectors; !unsent.empty();) {
+        const msghdr message = messageOf(unsent);
+        unsent = withoutFirstBytes(
+            unsent, systemCall("send", [&] { return ::sendmsg(descriptor_.get(), &message, MSG_NOSIGNAL); }));
+    }
+    if (tuned_)
+        acknowledgePromptly();
+}
+
+void Socket::endSending() const {
+    ::shutdown(descriptor_.get(), SHUT_WR);
+}
+
+void Socket::interrupt() const {
+    ::shutdown(descriptor_.get(), SHUT_RDWR);
+}
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/FileDescriptor.h"
+
+#include <chrono>
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+namespace platform {
+
+/// One end of a connected stream socket. Its calls block, and a peer that has gone never raises a signal.
+class Socket {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit Socket(FileDescriptor descriptor) : descriptor_(std::move(descriptor)) {}
+
+    /// Two sockets connected to each other, without a network.
+    static std::pair<Socket, Socket> pair();
+
+    /// For a TCP connection of requests and answers: neither end is kept waiting by the other's timers,
+    /// and a peer that has vanished is noticed in the end.
+    void tuneForDialogue();
+
+    /// Waits for bytes, and returns how many came: 0 once the peer has closed. Those that do not fit
+    /// `target` go on into `overflow`.
+    std::size_t receive(std::span<std::byte> target, std::span<std::byte> overflow = {});
+
+    /// Sends all the parts, with one system call if the system takes them.
+    void send(std::initializer_list<std::span<const std::byte>> parts);
+
+    /// From this time on, receive() fails.
+    void setDeadline(std::optional<Clock::time_point> deadline) { deadline_ = deadline; }
+
+    /// The peer reads what has been sent, and then the end of the stream.
+    void endSending() const;
+
+    /// Ends every call, now and later. Alone among the operations, it may come from another thread.
+    void interrupt() const;
+
+private:
+    void acknowledgePromptly() const;
+    void awaitBytesUntil(Clock::time_point deadline) const;
+
+    FileDescriptor descriptor_;
+    std::optional<Clock::time_point> deadline_;
+    bool tuned_ = false;
+};
+
+} // namespace platform

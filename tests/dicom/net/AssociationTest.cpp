@@ -1,0 +1,108 @@
+#include "tests/dicom/net/support/ServerTest.h"
+#include "tests/dicom/support/Bytes.h"
+#include "tests/support/Command.h"
+
+namespace test {
+namespace {
+
+using namespace dicom;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Association : public ServerTest {};
+
+constexpr std::string_view implicitLittle = ImplicitVRLittleEndian::uid;
+constexpr std::string_view explicitBig = ExplicitVRBigEndian::uid;
+
+std::string accepted(int id, std::string_view syntax) {
+    return item(0x21, bigEndian(id, 1) + bytes("00 00 00") + item(0x40, syntax));
+}
+
+std::string roles(std::string_view sopClassUID, std::string_view userAndProvider) {
+    return item(0x54, bigEndian(sopClassUID.size(), 2).append(sopClassUID) + bytes(userAndProvider));
+}
+
+TEST_F(Association, ServesAnIndependentClientThatCallsItsTitle) {
+    EXPECT_THAT(outputOf(tool("echoscu -v")), HasSubstr("Received Echo Response (Success)"));
+
+    const auto [exitCode, output] = runCommand("echoscu -aec OTHER 127.0.0.1 " + std::to_string(port()));
+    EXPECT_NE(exitCode, 0);
+    EXPECT_THAT(output, HasSubstr("Association Rejected"));
+}
+
+TEST_F(Association, AcceptsTheFirstSupportedSyntaxOfEachKnownClass) {
+    constexpr std::string_view unknown = "1.2.3.4";
+    constexpr std::string_view mrImageUID = "1.2.840.10008.5.1.4.1.1.4";
+    const std::string paddedSyntax = std::string(implicitLittle) + '\0';
+    const AssociateRequest request{.contexts = {{1, verificationUID, {paddedSyntax}},
+                                                {3, unknown},
+                                                {5, ctImageUID, {unknown, explicitBig, implicitLittle}},
+                                                {5, ctImageUID},
+                                                {7, mrImageUID, {unknown}},
+                                                {9, mrImageUID, {}},
+                                                {11, basicFilmBoxUID},
+                                                {255, ctImageUID}},
+                                   .called = " KELVANE",
+                                   .calling = "ANY\n",
+                                   .userItems = item(0x53, bytes("00 01 00 01")) +
+                                                roles(verificationUID, "01 01") + roles(mrImageUID, "00 01") +
+                                                roles(ctImageUID, "00 01")};
+
+    const std::string fixedFields = request.bytes().substr(6, 68);
+    EXPECT_EQ(Peer(port()).associate(request),
+              fixedFields + item(0x10, "1.2.840.10008.3.1.1.1") + accepted(1, implicitLittle) +
+                  accepted(5, explicitBig) + accepted(255, implicitLittle) +
+                  item(0x50, item(0x51, bytes("00 00 40 00")) + item(0x52, "1.2.840.69") +
+                                 roles(ctImageUID, "00 01") + item(0x55, "QUARNEX_KTB_13")));
+}
+
+TEST_F(Association, RejectsAnotherTitleOrVersionAndTakesAFurtherRequest) {
+    Peer peer(port());
+    for (const auto& request :
+         {AssociateRequest{.called = "Kelvane"}, AssociateRequest{.protocolVersion = 2}}) {
+        peer.send(request.bytes());
+        const ReceivedPdu answer = peer.receivePdu().value();
+        EXPECT_EQ(answer.type, 3);
+        EXPECT_EQ(answer.body, bytes("00 01 03 01"));
+    }
+    EXPECT_EQ(lastFailure(), "DTCPContext server: cannot establish association");
+    EXPECT_NO_THROW(peer.associate({}));
+}
+
+TEST_F(Association, EndsWithAReleaseOrAnAbort) {
+    const std::string release = pdu(5, bytes("00 00 00 00"));
+    Peer unassociated(port());
+    unassociated.send(release);
+    EXPECT_THAT(unassociated.receiveToTheEnd(), ElementsAre(6));
+
+    Peer releasing = associate();
+    releasing.send(release);
+    EXPECT_THAT(releasing.receiveToTheEnd(), ElementsAre(6));
+
+    Peer aborting = associate();
+    aborting.send(pdu(7, bytes("00 00 00 00")));
+    EXPECT_THAT(aborting.receiveToTheEnd(), IsEmpty());
+}
+
+TEST_F(Association, AbortsOnARequestThatCannotBeRead) {
+    const std::string start = AssociateRequest().bytes().substr(6, 68) + item(0x10, "1.2");
+    const std::pair<std::string, std::string> cases[] = {
+        {pdu(1, start.substr(0, 40)), "DTCPStream: exceeded end of buffer"},
+        {pdu(1, start + bytes("20 00 00 10 01")), "DTCPStream: exceeded end of buffer"},
+        {pdu(1, start + item(0x50, bytes("51 00 00 04 00"))), "DBufferList: internal messaging error"},
+        {AssociateRequest{.contexts = {{1, "1.2.x"}}}.bytes(), "VR Encoding Protocol not met:"},
+        {pData(pdv(1, lastCommand, CommandSet::echoRequest().bytes())),
+         "DTCPContext server: Protocol Violation"},
+    };
+    for (const auto& [sent, text] : cases) {
+        SCOPED_TRACE(text);
+        Peer peer(port());
+        peer.send(sent);
+        EXPECT_THAT(peer.receiveToTheEnd(), ElementsAre(7));
+        EXPECT_THAT(lastFailure(), testing::StartsWith(text));
+    }
+}
+
+} // namespace
+} // namespace test

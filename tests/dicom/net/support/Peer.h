@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Socket.h"
+#include "tests/dicom/net/support/Wire.h"
+
+namespace test {
+
+struct ReceivedPdu {
+    int type;
+    std::string body;
+};
+
+struct ReceivedMessage {
+    std::uint16_t status() const { return command.number(CommandSet::status); }
+
+    int contextID = 0;
+    CommandSet command;
+    std::string dataSet;
+    /// The bodies of the PDUs that carried it.
+    std::vector<std::string> pdus;
+};
+
+/// A client that says exactly what a test tells it to. It throws if the server is silent for too long,
+/// or does not send what is asked for.
+class Peer {
+public:
+    /// Connects to a port of this machine.
+    explicit Peer(int port);
+    explicit Peer(platform::Socket socket) : socket_(std::move(socket)) {}
+
+    void send(std::string_view bytes);
+    /// None once the server has closed.
+    std::optional<ReceivedPdu> receivePdu();
+
+    /// Returns the body of the acceptance.
+    std::string associate(const AssociateRequest& request);
+
+    /// The data set goes out if the command says that it has one.
+    void sendMessage(int contextID, const CommandSet& command, std::string_view dataSet = {});
+    ReceivedMessage receiveMessage();
+    ReceivedMessage ask(int contextID, const CommandSet& command, std::string_view dataSet = {});
+
+    /// The types of the PDUs that come before the server closes.
+    std::vector<int> receiveToTheEnd();
+
+    void endSending() { socket_.endSending(); }
+
+private:
+    std::string receive(std::size_t count);
+    std::string receiveBodyOfType(int type);
+
+    platform::Socket socket_;
+};
+
+} // namespace test

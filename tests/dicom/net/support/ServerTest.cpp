@@ -1,0 +1,34 @@
+#include "tests/dicom/net/support/ServerTest.h"
+
+namespace test {
+
+ServerTest::ServerTest() {
+    application.ownAETitle = serverTitle;
+    restartServer();
+}
+
+void ServerTest::restartServer() {
+    application.listenerThread.emplace(application.serverSettings());
+}
+
+Peer ServerTest::associate(const AssociateRequest& request) const {
+    Peer peer(port());
+    peer.associate(request);
+    return peer;
+}
+
+std::string ServerTest::tool(std::string_view nameAndOptions) const {
+    return std::string(nameAndOptions).append(" -aec ").append(serverTitle) + " 127.0.0.1 " +
+           std::to_string(port()) + " ";
+}
+
+std::string lastFailure() {
+    constexpr std::string_view prefix = "Exception caught: ";
+    std::string text;
+    for (const std::string& line : dicom::logLines())
+        if (line.starts_with(prefix))
+            text = line.substr(prefix.size());
+    return text;
+}
+
+} // namespace test
