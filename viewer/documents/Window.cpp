@@ -7,6 +7,25 @@ namespace {
 
 constexpr int white = 255;
 
+/// A window, with what is the same for every value worked out once.
+class Ramp {
+public:
+    explicit Ramp(Window window)
+        : low_(window.level - window.width / 2), high_(window.level + window.width / 2),
+          slope_(double(white) / window.width) {}
+
+    int operator()(int value) const {
+        if (value <= low_)
+            return 0;
+        return value <= high_ ? int((value - low_ - 1) * slope_) : white;
+    }
+
+private:
+    int low_;
+    int high_;
+    double slope_;
+};
+
 } // namespace
 
 Window Window::spanning(int smallest, int largest) {
@@ -15,17 +34,14 @@ Window Window::spanning(int smallest, int largest) {
 }
 
 int Window::shadeOf(int value) const {
-    const int low = level - width / 2;
-    const int high = level + width / 2;
-    if (value <= low)
-        return 0;
-    return value <= high ? int((value - low - 1) * (double(white) / width)) : white;
+    return Ramp(*this)(value);
 }
 
 WindowTable Window::table(PixelCoding coding, bool inverted) const {
+    const Ramp ramp(*this);
     WindowTable result;
     for (std::uint16_t stored = 0; auto& entry : result.entries()) {
-        const int shade = shadeOf(coding.valueOf(stored++));
+        const int shade = ramp(coding.valueOf(stored++));
         entry = imaging::uint16(inverted ? white - shade : shade);
     }
     return result;

@@ -38,7 +38,7 @@ QString styleSheet() {
         QPushButton:hover, QPushButton:focus { border-color: $accent; }
         QPushButton:pressed, QPushButton:default:enabled { background: $highlight; }
         QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
-        QComboBox { background: $field; combobox-popup: 0; }
+        QComboBox { combobox-popup: 0; }
         QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid $dimText;
                                   border-radius: 7px; background: $field; }
         QRadioButton::indicator:checked { border-color: $accent; background: $accent; }
@@ -69,6 +69,9 @@ QString styleSheet() {
 void applyTheme() {
     QApplication::setStyle("Fusion");
     QApplication::setPalette(darkPalette());
+    QPalette sunken = darkPalette();
+    sunken.setColor(QPalette::Button, colour::field);
+    QApplication::setPalette(sunken, "QComboBox");
     QToolTip::setPalette(darkPalette());
     qApp->setStyleSheet(styleSheet());
 }

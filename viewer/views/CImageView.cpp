@@ -14,6 +14,7 @@ namespace {
 
 constexpr QPoint overlayCorner{10, 15};
 constexpr int overlayLineHeight = 10;
+constexpr int overlayHeight = 100;
 constexpr float secondsPerFrame = 1.0f / 12;
 constexpr int scrollStepsPerImage = 100;
 
@@ -41,11 +42,17 @@ CImageView::CImageView(CImageDoc& document) : document_(document) {
     setContextMenuPolicy(Qt::PreventContextMenu);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     document.addView(*this);
-    connect(&document, &CImageDoc::updated, this, [this](Hint hint) {
-        if (hint != Hint::Redraw)
-            computeLayout();
+    connect(&document, &CImageDoc::updated, this, &CImageView::OnUpdate);
+}
+
+void CImageView::OnUpdate(Hint hint) {
+    if (hint == Hint::Redraw) {
+        // This comes with every step of a window drag or of cine, and leaves the black border as it is.
+        viewport()->update(QRegion(imageRect()) + QRect(0, 0, width(), overlayHeight));
+    } else {
+        computeLayout();
         viewport()->update();
-    });
+    }
 }
 
 QPoint CImageView::scrollPosition() const {

@@ -50,6 +50,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void OnUpdate(Hint hint);
     void computeLayout();
     void drawOverlay(QPainter& painter) const;
     void enableOverlay(bool enabled);
