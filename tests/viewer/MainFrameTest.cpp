@@ -1,7 +1,9 @@
+#include "tests/support/Command.h"
 #include "tests/viewer/support/Workbench.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPrinter>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -105,6 +107,21 @@ TEST_F(MainFrame, PanesFollowTheRoomThatTheBarsLeave) {
     QCoreApplication::processEvents();
     EXPECT_GT(view().height(), before);
     EXPECT_EQ(view().size(), frame.centralWidget()->size());
+}
+
+TEST_F(MainFrame, PrintsTheSelectedImageAtItsSizeOnTheScreenOrAsLargeAsThePageAllows) {
+    open(test::slope({192, 96}));
+    frame.printer().setOutputFileName(QString::fromStdString(folder / "page.pdf"));
+    const auto printedResolution = [&](double zoom) {
+        document().setZoom(zoom, true);
+        std::filesystem::remove(folder / "page.pdf");
+        dialogs.expect("Print", [](QDialog& dialog) { test::press(dialog, "Print"); });
+        test::choose(frame, "Print");
+        return std::stoi(
+            test::outputOf("pdfimages -list " + folder / "page.pdf" + " | awk 'NR == 3 {print $13}'"));
+    };
+    EXPECT_EQ(printedResolution(2), 48);
+    EXPECT_NEAR(printedResolution(4.9), 24, 1);
 }
 
 TEST_F(MainFrame, ASeriesHoldsTheFilesThatOpened) {

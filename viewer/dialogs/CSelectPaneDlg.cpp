@@ -12,7 +12,6 @@ CSelectPaneDlg::CSelectPaneDlg(const std::vector<Pane>& panes, QWidget* parent)
     for (const Pane& pane : panes)
         list_->addItem(QString::asprintf("Monitor (%d , %d), Logical Pane (%d , %d)", pane.monitorColumn,
                                          pane.monitorRow, pane.paneColumn, pane.paneRow));
-    list_->setSpacing(2);
     layOutWithButtons(*this, list_);
     resize(440, 250);
 }

@@ -48,7 +48,8 @@ void CMainFrame::coverDesktop() {
 
 void CMainFrame::LoadLocal() {
     cine_.StopCine();
-    const QString path = QFileDialog::getOpenFileName(this, {}, {}, "DICOMDIR Files (DICOMDIR)");
+    const QString path = QFileDialog::getOpenFileName(this, {}, {}, "DICOMDIR Files (DICOMDIR)", nullptr,
+                                                      QFileDialog::ReadOnly);
     if (path.isEmpty())
         return;
     try {

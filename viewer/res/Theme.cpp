@@ -34,10 +34,11 @@ QString styleSheet() {
         QToolBar QToolButton:hover { background: $button; border-color: $edge; }
         QToolBar QToolButton:pressed, QToolBar QToolButton:checked { background: $highlight; }
         QPushButton { background: $button; border: 1px solid $edge; border-radius: 4px;
-                      padding: 4px 12px; min-width: 48px; outline: none; }
+                      padding: 4px 18px; outline: none; }
         QPushButton:hover, QPushButton:focus { border-color: $accent; }
         QPushButton:pressed, QPushButton:default:enabled { background: $highlight; }
         QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
+        QTreeWidget::item, QListWidget::item { padding: 2px; }
         QComboBox { combobox-popup: 0; }
         QRadioButton::indicator { width: 12px; height: 12px; border: 1px solid $dimText;
                                   border-radius: 7px; background: $field; }
