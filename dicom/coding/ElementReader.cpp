@@ -49,9 +49,14 @@ ElementHeader ElementReader::readHeader(Tag tag) {
     if (!syntax_->explicitVR || tag.group == delimiterGroup) {
         header.length = readNumber<std::uint32_t>();
     } else {
-        readBytes(header.vrField.data(), header.vrField.size());
-        const auto shortLengthOrReserved = readNumber<std::uint16_t>();
-        header.length = hasLongLength(header.vr()) ? readNumber<std::uint32_t>() : shortLengthOrReserved;
+        struct {
+            std::array<char, 2> vr;
+            std::uint16_t shortLengthOrReserved;
+        } fields;
+        readBytes(&fields, sizeof fields);
+        header.vrField = fields.vr;
+        header.length = hasLongLength(header.vr()) ? readNumber<std::uint32_t>()
+                                                   : inHostOrder(fields.shortLengthOrReserved);
     }
     require(0);
     return header;

@@ -65,10 +65,15 @@ public:
     Number readNumber() {
         Number number;
         readBytes(&number, sizeof number);
-        return syntax_->bigEndian ? byteSwapped(number) : number;
+        return inHostOrder(number);
     }
 
 private:
+    template <class Number>
+    Number inHostOrder(Number number) const {
+        return syntax_->bigEndian ? byteSwapped(number) : number;
+    }
+
     ElementHeader readHeader(Tag tag);
     bool readDelimiter(Tag delimiter);
     void skipElement(Tag tag);

@@ -10,8 +10,9 @@ namespace {
 // without ever being moved.
 constexpr std::size_t unprovenReserve = std::size_t{16} << 20;
 
-// Small enough that the bytes arrive while the cleared memory is still in the cache.
-constexpr std::size_t readStep = std::size_t{128} << 10;
+// Small enough that the bytes arrive while the cleared memory is still in the cache, and large enough
+// for a CT slice to come in one read.
+constexpr std::size_t readStep = std::size_t{512} << 10;
 
 /// Fills a string or vector with bytes, taking no more memory than the data in hand justifies.
 template <class Buffer>

@@ -39,27 +39,24 @@ void DBinaryFileStream::open(const std::string& fileName) {
 }
 
 void DBinaryFileStream::readBytes(std::span<std::byte> bytes) {
-    const auto readAt = [this](std::uint64_t offset, std::span<std::byte> target) {
-        std::size_t count = 0;
-        if (!succeeds([&] { count = input_->readAt(offset, target); }))
-            failRead();
-        return count;
-    };
-
     const std::uint64_t offset = byteCount();
-    if (bytes.size() >= buffer_.size()) {
-        if (readAt(offset, bytes) < bytes.size())
-            failRead();
-        return;
-    }
     if (offset < bufferOffset_ || offset + bytes.size() > bufferOffset_ + buffered_) {
+        if (bytes.size() >= buffer_.size()) {
+            readFromFile(bytes, bytes.size());
+            return;
+        }
         buffered_ = 0;
         bufferOffset_ = offset;
-        buffered_ = readAt(offset, buffer_);
-        if (buffered_ < bytes.size())
-            failRead();
+        buffered_ = readFromFile(buffer_, bytes.size());
     }
     std::memcpy(bytes.data(), &buffer_[offset - bufferOffset_], bytes.size());
+}
+
+std::size_t DBinaryFileStream::readFromFile(std::span<std::byte> target, std::size_t atLeast) {
+    std::size_t count = 0;
+    if (!succeeds([&] { count = input_->readAt(byteCount(), target); }) || count < atLeast)
+        failRead();
+    return count;
 }
 
 void DBinaryFileStream::writeBytes(std::span<const std::byte> bytes) {

@@ -26,6 +26,7 @@ public:
 private:
     void open(const std::string& fileName);
     void readBytes(std::span<std::byte> bytes) override;
+    std::size_t readFromFile(std::span<std::byte> target, std::size_t atLeast);
     void writeBytes(std::span<const std::byte> bytes) override;
     void flush();
 

@@ -75,7 +75,9 @@ struct CharRepAlphaNumPlus {
 /// Anything but the characters of the set.
 template <const std::string_view& Set>
 struct CharRepDefMinus {
-    static constexpr bool check(std::string_view text) { return text.find_first_of(Set) == text.npos; }
+    static constexpr bool check(std::string_view text) {
+        return std::ranges::find_first_of(text, Set) == text.end();
+    }
 };
 
 struct CharRepDef {
