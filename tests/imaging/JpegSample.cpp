@@ -35,10 +35,6 @@ image.PixelRepresentation = 0
 image.pixel_array.astype('int32').tofile(samples)
 )";
 
-void runPython(const char* script, const std::string& arguments) {
-    outputOf("/usr/bin/python3 - " + arguments + " <<'END'" + script + "END");
-}
-
 } // namespace
 
 std::string losslessRow(char precision, char steps) {

@@ -29,4 +29,8 @@ std::string outputOf(const std::string& command) {
     return output;
 }
 
+std::string runPython(const std::string& script, const std::string& arguments) {
+    return outputOf("/usr/bin/python3 -W ignore - " + arguments + " <<'END'\n" + script + "\nEND");
+}
+
 } // namespace test

@@ -15,4 +15,7 @@ CommandResult runCommand(const std::string& command);
 /// The output of a command that has to succeed; otherwise throws, quoting the command and its output.
 std::string outputOf(const std::string& command);
 
+/// The output of a Python script that has to succeed. It can import pydicom and numpy.
+std::string runPython(const std::string& script, const std::string& arguments);
+
 } // namespace test

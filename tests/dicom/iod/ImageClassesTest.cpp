@@ -1,0 +1,181 @@
+#include "dicom/iod/cr/CRImageIOD.h"
+#include "dicom/iod/ct/CTImageIOD.h"
+#include "dicom/iod/mr/MRImageIOD.h"
+#include "dicom/iod/sc/SCImageIOD.h"
+#include "dicom/iod/xa/XRayAngiographicImageIOD.h"
+#include "dicom/object/DFileContext.h"
+#include "tests/dicom/support/Bytes.h"
+#include "tests/dicom/support/LibraryTest.h"
+#include "tests/dicom/support/SampleImage.h"
+#include "tests/support/Command.h"
+
+namespace {
+
+using namespace dicom;
+using namespace test;
+using testing::HasSubstr;
+
+class ImageClasses : public LibraryTest {};
+
+constexpr const TransferSyntax& implicitVR = ImplicitVRLittleEndian::syntax;
+constexpr const char* missingElement = "Data Element Type Protocol not met";
+
+template <class Definition>
+std::ptrdiff_t linesInDump() {
+    return std::ranges::count(Definition().toString(), '\n');
+}
+
+/// Decodes these elements, each with a length of 0.
+template <class Definition>
+void decodeEmpty(std::initializer_list<AttributeDescriptor> attributes) {
+    std::string elements;
+    for (const AttributeDescriptor& attribute : attributes)
+        elements += implicitElement(attribute.tag, "");
+    Definition image;
+    decode(elements, image, implicitVR);
+}
+
+TEST_F(ImageClasses, DumpEveryAttributeWithItsDefault) {
+    EXPECT_EQ(linesInDump<SCImageIOD>(), 109);
+    EXPECT_EQ(linesInDump<CTImageIOD>(), 125);
+    EXPECT_EQ(linesInDump<CRImageIOD>(), 125);
+    EXPECT_EQ(linesInDump<MRImageIOD>(), 151);
+    EXPECT_EQ(linesInDump<XRayAngiographicImageIOD>(), 172);
+
+    const std::string dump = SCImageIOD().toString();
+    EXPECT_THAT(dump, testing::StartsWith("SpecificCharacterSet:<>\nImageType:<>\n"));
+    EXPECT_THAT(dump, HasSubstr("\nStudyDate:1/Jan/1972\n"));
+    EXPECT_THAT(dump, HasSubstr("\nPatientsAge:0 days\n"));
+    EXPECT_THAT(dump, HasSubstr("\nRescaleSlope:0\nRescaletype:\n"));
+    EXPECT_THAT(dump, testing::EndsWith("\nVOILUTSequence:<>\nPixelData:<OW : 0>\n"));
+}
+
+TEST_F(ImageClasses, AreWrittenUnderTheirOwnSOPClass) {
+    const std::pair<ImageClass, const char*> classes[] = {
+        {ImageClass::SC, "=SecondaryCaptureImageStorage"},    {ImageClass::CT, "=CTImageStorage"},
+        {ImageClass::CR, "=ComputedRadiographyImageStorage"}, {ImageClass::MR, "=MRImageStorage"},
+        {ImageClass::XA, "=XRayAngiographicImageStorage"},
+    };
+    for (const auto& [imageClass, name] : classes) {
+        const std::string file = SampleImage{.imageClass = imageClass}.writeTo(folder / "image");
+        EXPECT_THAT(outputOf("dcmdump +P SOPClassUID " + file), HasSubstr(name));
+
+        const auto image = DFileContext(file).read();
+        EXPECT_EQ(image->getTransferSyntaxes().size(), 6);
+        EXPECT_EQ(dynamic_cast<const AbstractPatientMod&>(*image).toStringPatientsName(), "Doe, Jane");
+    }
+}
+
+TEST_F(ImageClasses, AgreeWithAnotherDictionaryOnTagsAndVRs) {
+    std::string rows;
+    for (const ImageClass imageClass : allImageClasses)
+        for (const auto& row : SampleImage{.imageClass = imageClass}.make()->content().table().rows())
+            rows += concatNumber("", row.attribute->tag.group) +
+                    concatNumber(" ", row.attribute->tag.element) + " " + std::string(row.attribute->vr) +
+                    "\n";
+    writeFile(folder / "rows", rows);
+
+    constexpr const char* listDisagreements = R"(
+import pydicom, sys
+for row in open(sys.argv[1]).read().splitlines():
+    group, element, vr = row.split(' ', 2)
+    if vr not in pydicom.datadict.dictionary_VR((int(group), int(element))):
+        print(row)
+)";
+    EXPECT_EQ(runPython(listDisagreements, folder / "rows"), "");
+}
+
+TEST_F(ImageClasses, HoldASharedAttributeOnce) {
+    SCImageIOD capture;
+    AbstractSCImageEquipmentMod& equipment = capture;
+    const AbstractGeneralSeriesMod& series = capture;
+    EXPECT_FALSE(series.hasModality());
+    equipment.setModality("OT");
+    EXPECT_TRUE(series.hasModality());
+    EXPECT_EQ(series.toStringModality(), "OT");
+}
+
+TEST_F(ImageClasses, TakeOverWhatAnImageOfTheSameClassHolds) {
+    const auto target = SampleImage{}.make();
+    target->content().set(attr::StationName, "HERE");
+    const auto source = SampleImage{.instanceUID = "1.2.3.4.6", .rows = 9}.make();
+
+    target->assign(*source);
+    EXPECT_EQ(target->content().toString(attr::Rows), "9");
+    EXPECT_EQ(target->content().toString(attr::StationName), "HERE");
+
+    const auto other = SampleImage{.imageClass = ImageClass::MR, .instanceUID = "1.2.3.4.7"}.make();
+    EXPECT_THROW(target->assign(*other), std::bad_cast);
+}
+
+TEST_F(ImageClasses, RequirePatientIDOnlyBehindItsModulesProbe) {
+    using namespace attr;
+    EXPECT_NO_THROW(decodeEmpty<CTImageIOD>({PatientsName, PatientsBirthDate, PatientsSex}));
+    EXPECT_NO_THROW(decodeEmpty<CTImageIOD>(
+        {ReferencedPatientSequence, PatientsName, PatientID, PatientsBirthDate, PatientsSex}));
+    EXPECT_THAT(
+        [] {
+            decodeEmpty<CTImageIOD>(
+                {ReferencedPatientSequence, PatientsName, PatientsBirthDate, PatientsSex});
+        },
+        failsWith(missingElement));
+}
+
+TEST_F(ImageClasses, RequireWhatIsTheirOwnBehindASharedProbe) {
+    using namespace attr;
+
+    // ImageType probes General Image and the module of the class.
+    EXPECT_NO_THROW(decodeEmpty<CRImageIOD>({ImageType, ImageNumber}));
+    EXPECT_THROW(decodeEmpty<CRImageIOD>({ImageType}), DDETypeException);
+    EXPECT_NO_THROW(decodeEmpty<CTImageIOD>({ImageType, KVP, ImageNumber, RescaleIntercept, RescaleSlope}));
+    EXPECT_THROW(decodeEmpty<CTImageIOD>({ImageType, KVP, ImageNumber, RescaleIntercept}), DDETypeException);
+    EXPECT_NO_THROW(decodeEmpty<MRImageIOD>({ImageType, ScanningSequence, SequenceVariant, ScanOptions,
+                                             MRAcquisitionType, EchoTime, EchoTrainLength, ImageNumber}));
+    EXPECT_THROW(decodeEmpty<MRImageIOD>({ImageType, ScanningSequence, SequenceVariant, MRAcquisitionType,
+                                          EchoTime, EchoTrainLength, ImageNumber}),
+                 DDETypeException);
+    EXPECT_NO_THROW(
+        decodeEmpty<XRayAngiographicImageIOD>({ImageType, ImageNumber, PixelIntensityRelationship}));
+    EXPECT_THROW(decodeEmpty<XRayAngiographicImageIOD>({ImageType, ImageNumber}), DDETypeException);
+
+    // Modality probes SC Image Equipment, but is itself required only behind SeriesDate.
+    EXPECT_NO_THROW(decodeEmpty<SCImageIOD>({Modality, ConversionType}));
+    EXPECT_THROW(decodeEmpty<SCImageIOD>({Modality}), DDETypeException);
+    EXPECT_THROW(decodeEmpty<SCImageIOD>({SeriesDate, ConversionType, SeriesInstanceUID, SeriesNumber}),
+                 DDETypeException);
+
+    EXPECT_NO_THROW(decodeEmpty<CRImageIOD>({BodyPartExamined, ViewPosition}));
+    EXPECT_THROW(decodeEmpty<CRImageIOD>({BodyPartExamined}), DDETypeException);
+}
+
+TEST_F(ImageClasses, RefuseAWrongNumberOfValues) {
+    const auto refuses = [](DataSet&& image, const AttributeDescriptor& attribute, std::string_view value) {
+        EXPECT_THROW(decode(implicitElement(attribute.tag, value), image, implicitVR), DVREncodingException)
+            << attribute.name;
+    };
+    refuses(SCImageIOD(), attr::PatientOrientation, "A ");
+    refuses(CTImageIOD(), attr::ImagePositionPatient, R"(1\2 )");
+    refuses(MRImageIOD(), attr::AcquisitionMatrix, bytes("00 01 00 00 00 01"));
+    refuses(XRayAngiographicImageIOD(), attr::ShutterShape, R"(A\B\C\D )");
+    refuses(XRayAngiographicImageIOD(), attr::FieldOfViewDimensions, R"(1\2\3 )");
+}
+
+TEST_F(ImageClasses, WriteAPixelValueAsSignedOnlyForSignedPixels) {
+    CTImageIOD image;
+    image.setPixelPaddingValue(-1);
+    EXPECT_THAT(encode(image, ExplicitVRLittleEndian::syntax),
+                HasSubstr(bytes("28 00 20 01 'US' 02 00 FF FF")));
+    image.setPixelRepresentation(1);
+    EXPECT_THAT(encode(image, ExplicitVRLittleEndian::syntax),
+                HasSubstr(bytes("28 00 20 01 'SS' 02 00 FF FF")));
+}
+
+TEST_F(ImageClasses, WriteAFrameIncrementPointerAsATag) {
+    const auto image = SampleImage{.imageClass = ImageClass::XA, .frames = 2}.make();
+    EXPECT_THAT(encode(image->content(), implicitVR),
+                HasSubstr(bytes("28 00 09 00 04 00 00 00 18 00 63 10")));
+    EXPECT_THAT(encode(image->content(), ExplicitVRBigEndian::syntax),
+                HasSubstr(bytes("00 28 00 09 'AT' 00 04 00 18 10 63")));
+}
+
+} // namespace
