@@ -42,17 +42,6 @@ void AttributeTable::add(AttributeList list, std::optional<std::size_t> gate) {
             rows_.insert(std::ranges::lower_bound(rows_, attribute->tag, {}, tagOf), {attribute, form, gate});
 }
 
-void AttributeTable::gateBy(std::size_t module, const AttributeDescriptor& attribute) {
-    const AttributeList list = modules_[module].list;
-    const auto listed = std::ranges::find(list, &attribute, &ListedAttribute::attribute);
-    if (listed == list.end())
-        throw std::logic_error(std::string(attribute.name) + " is not an attribute of this module");
-
-    Row& row = rows_[rowOf(attribute)];
-    row.form = listed->form;
-    row.gate = module;
-}
-
 void AttributeTable::setForm(const AttributeDescriptor& attribute, Form form) {
     rows_[rowOf(attribute)].form = form;
 }

@@ -65,12 +65,6 @@ public:
     /// Likewise, and the first module that lists an attribute gates it.
     static AttributeTable ofModules(std::initializer_list<AttributeList> modules);
 
-    /// Gives a shared attribute to another of its modules, with the form that it has there.
-    template <class Interface>
-    void gateBy(const AttributeDescriptor& attribute) {
-        gateBy(moduleIndex(Interface::attributeList), attribute);
-    }
-
     /// For an attribute whose form in this class differs from the one in its module.
     void setForm(const AttributeDescriptor& attribute, Form form);
 
@@ -90,7 +84,6 @@ public:
 
 private:
     void add(AttributeList list, std::optional<std::size_t> gate);
-    void gateBy(std::size_t module, const AttributeDescriptor& attribute);
     std::size_t moduleIndex(AttributeList list) const;
 
     std::vector<Row> rows_;
