@@ -27,7 +27,7 @@ thread_local DApplication::MessageHandler fatalMessageHandler;
 
 std::string defaultStorageDir(StorageMode mode) {
     if (mode == StorageMode::Local)
-        return "object-pool/";
+        return localStorageDir;
     const char* share = std::getenv("KELVANE_SHARED_STORE");
     if (!share || !*share)
         throw DException("KELVANE_SHARED_STORE does not name the shared storage folder");

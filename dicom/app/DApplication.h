@@ -6,6 +6,8 @@
 
 namespace dicom {
 
+inline constexpr const char* localStorageDir = "object-pool/";
+
 enum class StorageMode {
     Local,  ///< the storage folder is this system's own, and is scanned at start-up
     Shared, ///< the storage folder is on a file server, and each received image is announced

@@ -5,6 +5,7 @@
 #include "dicom/iod/mr/MRImageIOD.h"
 #include "dicom/iod/sc/SCImageIOD.h"
 #include "dicom/iod/xa/XRayAngiographicImageIOD.h"
+#include "dicom/net/query/PatientRootQRMod.h"
 #include "dicom/object/Null_IOD.h"
 #include "dicom/object/SOPClass.h"
 #include "dicom/print/BasicFilmBoxIOD.h"
@@ -20,6 +21,8 @@ void DApplication::fillRegistry() {
     registry.add<CompositeSOPClass<BasicFilmBoxIOD>>();
     registry.add<CompositeSOPClass<BasicImageBoxIOD, 0>>();
     registry.add<CompositeSOPClass<BasicImageBoxIOD, 1>>();
+    registry.add<InfoModelSOPClass<PatientRootQRMod, 0>>();
+    registry.add<InfoModelSOPClass<PatientRootQRMod, 1>>();
     registry.add<CompositeSOPClass<CRImageIOD>>();
     registry.add<CompositeSOPClass<CTImageIOD>>();
     registry.add<CompositeSOPClass<MRImageIOD>>();

@@ -92,14 +92,7 @@ std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32
     // An odd text gets one pad byte; it is not part of the last value.
     if (text.back() == padding)
         text.pop_back();
-
-    std::vector<std::string> parts;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\\', start), text.size());
-        parts.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return parts;
+    return split(text, '\\');
 }
 
 void readValue(ElementReader& reader, const ElementHeader& header, OW& value) {

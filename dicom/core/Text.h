@@ -1,10 +1,11 @@
 #pragma once
 
-// Numbers to and from text, the same in every locale.
+// Numbers and lists to and from text, the same in every locale.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dicom {
 
@@ -21,6 +22,11 @@ std::string toHexString(std::uint32_t number);
 
 /// Six decimals.
 std::string toString(float number);
+
+/// Empty parts count, so there is always at least one.
+std::vector<std::string> split(std::string_view text, char separator);
+
+std::string join(const std::vector<std::string>& parts, std::string_view separator);
 
 /// The text form of a list of values or items: "<first,second>".
 template <class List>

@@ -59,4 +59,19 @@ private:
     std::shared_ptr<SOP> instantiate() const override { return std::make_shared<GenericSOPClass>(); }
 };
 
+/// The identifier of a query model. An instance has a UID of its own, which is none of its keys.
+template <class Definition, std::size_t N = 0>
+class InfoModelSOPClass final : public BaseSOPClass<Definition, N> {
+public:
+    explicit InfoModelSOPClass(bool isPrototype = false) : BaseSOPClass<Definition, N>(isPrototype) {}
+
+    const UI& getSOPInstanceUID() const override { return instanceUID_; }
+    void setSOPInstanceUID(const UI& uid) override { instanceUID_ = uid; }
+
+private:
+    std::shared_ptr<SOP> instantiate() const override { return std::make_shared<InfoModelSOPClass>(); }
+
+    UI instanceUID_;
+};
+
 } // namespace dicom

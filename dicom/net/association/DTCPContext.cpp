@@ -65,6 +65,10 @@ void DTCPContext::dispatch() {
         return serveEcho(request);
     case Command::CStoreRq:
         return serveStore(request);
+    case Command::CFindRq:
+        return serveFind(request);
+    case Command::CGetRq:
+        return serveGet(request);
     case Command::NCreateRq:
         return serveNCreate(request);
     case Command::NSetRq:

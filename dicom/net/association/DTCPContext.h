@@ -8,6 +8,8 @@
 
 namespace dicom {
 
+class PatientRootQRMod;
+
 /// One association, seen from the server: it negotiates, hands each request to its service, and ends.
 ///
 /// There are two kinds of failure. A request that fails is logged, read to its end and answered with a
@@ -47,6 +49,8 @@ private:
     // The services, each in a file of its own.
     void serveEcho(Message& request);
     void serveStore(Message& request);
+    void serveFind(Message& request);
+    void serveGet(Message& request);
     void serveNCreate(Message& request);
     void serveNSet(Message& request);
     void serveNAction(Message& request);
@@ -61,6 +65,10 @@ private:
     /// The prototype of the class that a request names, which has to be the class of its context.
     /// Otherwise it throws a DServiceException with Status::ClassNotSupported.
     const SOP& prototypeFor(const Message& request, const UI& sopClassUID) const;
+
+    /// The keys of a C-FIND or C-GET request, which is read to its end. Throws a DServiceException if the
+    /// caller may not query, or if they are not an identifier of the patient-root model.
+    PatientRootQRMod receiveIdentifier(Message& request, const UI& sopClassUID);
 
     /// Fills in what every response holds, and sends it on the request's context.
     template <std::derived_from<AbstractResponse> Response>

@@ -12,9 +12,13 @@ enum class Status : std::uint16_t {
     ProcessingFailure = 0x0110,
     NoSuchInstance = 0x0112,
     ClassNotSupported = 0x0122,
+    NotAuthorised = 0x0124,
     OutOfResources = 0xA700,
+    AllSubOperationsFailed = 0xA702,
     DataSetMismatch = 0xA900,
+    SubOperationsIncomplete = 0xB000,
     CannotUnderstand = 0xC000,
+    Pending = 0xFF00,
 };
 
 /// A request is refused, with the status that tells the peer why.

@@ -1,0 +1,22 @@
+#pragma once
+
+// The conditions that a WHERE clause is made of. Each is empty if its key matches everything. A peer's value
+// enters SQL here and in uidListText(), and only ever as a literal.
+
+#include "dicom/net/query/QueryKeys.h"
+
+namespace dicom {
+
+/// "*" stands for any run of characters and "?" for any one; everything else matches itself.
+std::string matchClause(const std::string& column, const std::string& value);
+
+/// The same for a value that may be a list of alternatives, separated by commas.
+std::string listOrEqualClause(const std::string& column, const std::string& value);
+
+/// `list` is SQL: literals, separated by commas.
+std::string inListClause(const std::string& column, const std::string& list);
+
+std::string dateRangeClause(const std::string& column, const RangeTexts& range);
+std::string timeRangeClause(const std::string& column, const RangeTexts& range);
+
+} // namespace dicom

@@ -1,0 +1,35 @@
+#pragma once
+
+// What the server's queries and the indexer have to agree on: where the data source is, and how a date and
+// a time are spelt in it.
+
+#include "dicom/core/ParsedValues.h"
+
+namespace dicom {
+
+inline constexpr std::string_view dataSourceName = "QUARNEXDB";
+
+struct DatabaseLogin {
+    /// KELVANE_DB_USER, by default "main", and KELVANE_DB_PASSWORD.
+    static DatabaseLogin fromEnvironment();
+
+    /// The owner of the tables: the user name in capitals.
+    std::string owner() const;
+
+    std::string user;
+    std::string password;
+};
+
+/// The SQL term for a date, given as DA::toString() shows it.
+std::string sqlDate(std::string_view dateText);
+
+/// "09:30:00". With two digits to a field, the texts sort as the times do.
+std::string timeColumnText(const TM& time);
+
+/// From "2020-03-05", with or without a time of day, to "20200305".
+std::string dateFromColumn(std::string_view column);
+
+/// From "09:30:00" to "093000".
+std::string timeFromColumn(std::string_view column);
+
+} // namespace dicom

@@ -1,0 +1,41 @@
+// C-FIND as provider: one pending response for each row that matches, then the final one.
+
+#include "dicom/core/Log.h"
+#include "dicom/net/association/DTCPContext.h"
+#include "dicom/net/query/Matches.h"
+#include "dicom/net/query/QueryDatabase.h"
+
+namespace dicom {
+
+void DTCPContext::serveFind(Message& request) {
+    CFindRSPMsg response;
+    const Status status = attempt(request, Status::CannotUnderstand, [&] {
+        const UI sopClassUID = request.decodeCommand<CFindRQMsg>().getAffectedSOPClassUID();
+        response.setAffectedSOPClassUID(sopClassUID);
+        const PatientRootQRMod identifier = receiveIdentifier(request, sopClassUID);
+
+        QueryDatabase database;
+        failingWith(Status::DataSetMismatch, [&] { database.setFindKeys(identifier); });
+        database.runQuery();
+        log("Query Complete");
+
+        // Only one of the lists has rows, and each of them sets the same keys.
+        const auto match = prototypeFor(request, sopClassUID).create();
+        const auto report = [&](const auto& rows) {
+            for (const auto& row : rows) {
+                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row);
+                respond(request, Status::Pending, response, match.get());
+            }
+        };
+        report(database.patients);
+        report(database.studies);
+        report(database.series);
+        report(database.images);
+    });
+
+    respond(request, status, response);
+    if (status == Status::Success)
+        log("server: C-FIND completed");
+}
+
+} // namespace dicom

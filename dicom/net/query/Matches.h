@@ -1,0 +1,16 @@
+#pragma once
+
+// The keys that C-FIND returns for a row of each level, whichever keys the request carried. A text that its
+// key cannot hold is logged, and the key goes out empty.
+
+#include "dicom/net/query/PatientRootQRMod.h"
+#include "dicom/net/query/Recordsets.h"
+
+namespace dicom {
+
+void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient);
+void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study);
+void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series);
+void setKeys(AbstractPatientRootQRMod& match, const ImageRow& image);
+
+} // namespace dicom

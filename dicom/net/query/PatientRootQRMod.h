@@ -1,0 +1,47 @@
+#pragma once
+
+#include "dicom/coding/Dictionary.h"
+#include "dicom/core/RangeValues.h"
+#include "dicom/object/IOD.h"
+
+namespace dicom {
+
+/// As a query key, a UID may be a list and a date or time a range.
+namespace attr::query {
+
+using namespace attr;
+
+DICOM_ATTRIBUTE(0x0008, 0x0018, SOPInstanceUID, "UI", MultiValue<UI>);
+DICOM_ATTRIBUTE(0x0008, 0x0020, StudyDate, "DA", rangeDA);
+DICOM_ATTRIBUTE(0x0008, 0x0030, StudyTime, "TM", rangeTM);
+DICOM_ATTRIBUTE(0x0020, 0x000D, StudyInstanceUID, "UI", MultiValue<UI>);
+DICOM_ATTRIBUTE(0x0020, 0x000E, SeriesInstanceUID, "UI", MultiValue<UI>);
+
+} // namespace attr::query
+
+class AbstractPatientRootQRMod : public AbstractModule {
+public:
+    DICOM_ATTRIBUTES_FROM(attr::query,
+                          (SOPInstanceUID, type3),
+                          (StudyDate, type3),
+                          (StudyTime, type3),
+                          (AccessionNumber, type3),
+                          (QueryRetrieveLevel, type3),
+                          (Modality, type3),
+                          (PatientsName, type3),
+                          (PatientID, type3),
+                          (StudyInstanceUID, type3),
+                          (SeriesInstanceUID, type3),
+                          (StudyID, type3),
+                          (SeriesNumber, type3),
+                          (ImageNumber, type3))
+};
+
+/// The identifier of the patient-root model: the keys of a C-FIND or C-GET request, or those of one match.
+class PatientRootQRMod : public IOD<PatientRootQRMod, AbstractPatientRootQRMod> {
+public:
+    /// The standard's FIND and GET classes. Either serves both commands.
+    static constexpr std::array sopClassUIDs{"1.2.840.10008.5.1.4.1.2.1.1", "1.2.840.10008.5.1.4.1.2.1.3"};
+};
+
+} // namespace dicom

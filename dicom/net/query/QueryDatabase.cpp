@@ -1,0 +1,125 @@
+#include "dicom/net/query/QueryDatabase.h"
+
+#include "dicom/core/Log.h"
+#include "dicom/net/query/Clauses.h"
+
+namespace dicom {
+namespace {
+
+std::string allOf(std::vector<std::string> conditions) {
+    std::erase(conditions, "");
+    return join(conditions, " AND ");
+}
+
+std::string where(const std::string& condition) {
+    return condition.empty() ? "" : " WHERE " + condition;
+}
+
+/// Selects the rows whose `column` names a row of the parent table that meets the condition.
+std::string subSelect(const std::string& column,
+                      const std::string& parentKey,
+                      const std::string& parentTable,
+                      const std::string& condition) {
+    if (condition.empty())
+        return {};
+    return column + " IN(SELECT " + parentKey + " FROM " + parentTable + where(condition) + ")";
+}
+
+} // namespace
+
+platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
+    return {dataSourceName, login.user, login.password};
+}
+
+void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {
+    setFilter(buildWhereClause(extractFindKeys(identifier)));
+}
+
+void QueryDatabase::setGetKeys(const AbstractPatientRootQRMod& identifier) {
+    setFilter(buildWhereClause(extractGetKeys(identifier)));
+}
+
+std::string QueryDatabase::buildWhereClause(const QueryKeys& keys) {
+    const std::string ofPatient = allOf({
+        matchClause("PSURNAME", keys.surname),
+        matchClause("PNAME", keys.givenName),
+        listOrEqualClause("PPATIENTID", keys.patientID),
+    });
+    const std::string ofStudy = allOf({
+        dateRangeClause("TDATE", keys.studyDate),
+        timeRangeClause("TTIME", keys.studyTime),
+        matchClause("TACCESSIONNUMBER", keys.accessionNumber),
+        matchClause("TSTUDYID", keys.studyID),
+        inListClause("TSTUDYINSTANCEUID", keys.studyInstanceUIDs),
+        subSelect("TPATIENTID", "PPATIENTID", "PATIENT", ofPatient),
+    });
+    const std::string ofSeries = allOf({
+        matchClause("EMODALITY", keys.modality),
+        matchClause("ENUMBER", keys.seriesNumber),
+        inListClause("ESERIESINSTANCEUID", keys.seriesInstanceUIDs),
+        subSelect("ESTUDYINSTANCEUID", "TSTUDYINSTANCEUID", "STUDY", ofStudy),
+    });
+    const std::string ofImage = allOf({
+        matchClause("INUMBER", keys.imageNumber),
+        inListClause("ISOPINSTANCEUID", keys.sopInstanceUIDs),
+        subSelect("ISERIESINSTANCEUID", "ESERIESINSTANCEUID", "SERIES", ofSeries),
+    });
+
+    level_ = keys.level;
+    return std::array{ofPatient, ofStudy, ofSeries, ofImage}[static_cast<std::size_t>(level_)];
+}
+
+void QueryDatabase::runQuery() {
+    switch (level_) {
+    case QueryLevel::Patient:
+        return queryPatients();
+    case QueryLevel::Study:
+        return queryStudies();
+    case QueryLevel::Series:
+        return querySeries();
+    case QueryLevel::Image:
+        return queryImages();
+    }
+}
+
+template <class Recordset, class Row>
+void QueryDatabase::query(std::vector<Row>& rows) const {
+    const DatabaseLogin login = DatabaseLogin::fromEnvironment();
+    platform::OdbcConnection database = connect(login);
+
+    std::vector<std::string> names;
+    for (const auto& column : Recordset::columns)
+        names.push_back(database.quoted(column.name));
+    const std::string sql = "SELECT " + join(names, ",") + " FROM " + database.quoted(login.owner()) + "." +
+                            database.quoted(Recordset::table) + where(filter_);
+    try {
+        database.select(sql, [&rows](platform::OdbcConnection::Row texts) {
+            Row& row = rows.emplace_back();
+            for (std::size_t index = 0; index < texts.size(); ++index)
+                row.*Recordset::columns[index].field = texts[index];
+        });
+    } catch (const platform::OdbcError&) {
+        log(Recordset::openFailure);
+        throw;
+    }
+    if (rows.empty())
+        log("EMPTY SET!");
+}
+
+void QueryDatabase::queryPatients() {
+    query<CPatientSet>(patients);
+}
+
+void QueryDatabase::queryStudies() {
+    query<CStudySet>(studies);
+}
+
+void QueryDatabase::querySeries() {
+    query<CSeriesSet>(series);
+}
+
+void QueryDatabase::queryImages() {
+    query<CImageSet>(images);
+}
+
+} // namespace dicom

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "dicom/net/query/DataSource.h"
+#include "dicom/net/query/QueryKeys.h"
+#include "dicom/net/query/Recordsets.h"
+#include "platform/OdbcConnection.h"
+
+namespace dicom {
+
+/// One request's use of the data source: give it the keys, run a query, and read the list of that level.
+///
+/// A query opens a connection of its own and has closed it when it returns, so a slow peer holds nothing in
+/// the database. If the database fails, the query throws platform::OdbcError.
+class QueryDatabase {
+public:
+    static platform::OdbcConnection connect(const DatabaseLogin& login);
+
+    /// Both set the level and the filter, and throw DException for a level that is not one of the four.
+    void setFindKeys(const AbstractPatientRootQRMod& identifier);
+    void setGetKeys(const AbstractPatientRootQRMod& identifier);
+
+    /// Takes the level from the keys, and returns their condition on that level's table, without the word
+    /// WHERE. Keys of higher levels reach it through sub-selects; those of lower levels are passed over.
+    std::string buildWhereClause(const QueryKeys& keys);
+
+    void setFilter(std::string filter) { filter_ = std::move(filter); }
+
+    /// The query of the level.
+    void runQuery();
+
+    void queryPatients();
+    void queryStudies();
+    void querySeries();
+    void queryImages();
+
+    /// In the order in which the data source returned them.
+    std::vector<PatientRow> patients;
+    std::vector<StudyRow> studies;
+    std::vector<SeriesRow> series;
+    std::vector<ImageRow> images;
+
+private:
+    template <class Recordset, class Row>
+    void query(std::vector<Row>& rows) const;
+
+    std::string filter_;
+    QueryLevel level_ = QueryLevel::Patient;
+};
+
+} // namespace dicom

@@ -1,0 +1,78 @@
+#include "dicom/net/query/QueryKeys.h"
+
+#include "dicom/net/query/DataSource.h"
+#include "platform/OdbcConnection.h"
+
+namespace dicom {
+namespace {
+
+QueryLevel levelOf(const AbstractPatientRootQRMod& identifier) {
+    constexpr std::array<std::string_view, 4> names{"PATIENT", "STUDY", "SERIES", "IMAGE"};
+    const auto name = std::ranges::find(names, identifier.getQueryRetrieveLevel().text);
+    if (name == names.end())
+        throw DException("Invalid Query/Retrieve Level");
+    return static_cast<QueryLevel>(name - names.begin());
+}
+
+// A value keeps its padding when there is nothing else in it.
+std::string unlessBlank(const std::string& text) {
+    return text.find_first_not_of(' ') == text.npos ? "" : text;
+}
+
+template <class Range, class Format>
+RangeTexts rangeTexts(const Range& range, Format format) {
+    if (range.text.empty())
+        return {};
+
+    const std::string open(RangeTexts::open);
+    if (range.kind == RangeKind::Single)
+        return {format(range.from), ""};
+    return {range.kind == RangeKind::UpTo ? open : format(range.from),
+            range.kind == RangeKind::Onwards ? open : format(range.to)};
+}
+
+} // namespace
+
+// Dates, times and numbers have a value even while they are absent; the other keys are then empty.
+QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
+    return {
+        .level = levelOf(identifier),
+        .surname = unlessBlank(identifier.getPatientsName().familyName()),
+        .givenName = unlessBlank(identifier.getPatientsName().givenName()),
+        .patientID = unlessBlank(identifier.getPatientID().text),
+        .studyDate = identifier.hasStudyDate() ? dateRangeTexts(identifier.getStudyDate()) : RangeTexts(),
+        .studyTime = identifier.hasStudyTime() ? timeRangeTexts(identifier.getStudyTime()) : RangeTexts(),
+        .accessionNumber = unlessBlank(identifier.getAccessionNumber().text),
+        .studyID = unlessBlank(identifier.getStudyID().text),
+        .studyInstanceUIDs = uidListText(identifier.getStudyInstanceUID()),
+        .modality = unlessBlank(identifier.getModality().text),
+        .seriesNumber = identifier.hasSeriesNumber() ? identifier.getSeriesNumber().text : "",
+        .seriesInstanceUIDs = uidListText(identifier.getSeriesInstanceUID()),
+        .imageNumber = identifier.hasImageNumber() ? identifier.getImageNumber().text : "",
+        .sopInstanceUIDs = uidListText(identifier.getSOPInstanceUID()),
+    };
+}
+
+QueryKeys extractGetKeys(const AbstractPatientRootQRMod& identifier) {
+    QueryKeys keys = extractFindKeys(identifier);
+    keys.level = QueryLevel::Image;
+    return keys;
+}
+
+RangeTexts dateRangeTexts(const rangeDA& range) {
+    return rangeTexts(range, [](const DA& date) { return date.toString(); });
+}
+
+RangeTexts timeRangeTexts(const rangeTM& range) {
+    return rangeTexts(range, timeColumnText);
+}
+
+std::string uidListText(const MultiValue<UI>& uids) {
+    std::vector<std::string> literals;
+    for (const UI& uid : uids.values)
+        if (!uid.text.empty())
+            literals.push_back(platform::sqlLiteral(uid.text));
+    return join(literals, ",");
+}
+
+} // namespace dicom
