@@ -5,7 +5,7 @@ program_packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
     libjpeg62-turbo-dev libgdcm-dev
-    unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev sqlite3
+    unixodbc odbcinst unixodbc-dev libsqliteodbc libsqlite3-dev sqlite3
 )
 
 test_packages=(

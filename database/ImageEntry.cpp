@@ -1,0 +1,118 @@
+#include "database/ImageEntry.h"
+
+#include "dicom/coding/Dictionary.h"
+#include "dicom/net/query/DataSource.h"
+#include "platform/OdbcConnection.h"
+
+#include <chrono>
+
+namespace database {
+namespace {
+
+using namespace dicom;
+using platform::sqlLiteral;
+
+constexpr const char* null = "NULL";
+
+/// Null for an attribute that is absent or blank, or that the object's class does not have.
+template <class Holder>
+const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) {
+    if (!image.table().find(attribute.tag) || !image.has(attribute))
+        return nullptr;
+    const Holder& value = image.get(attribute);
+    return value.text.find_first_not_of(' ') == std::string::npos ? nullptr : &value;
+}
+
+std::string textTerm(std::string_view text) {
+    return sqlLiteral(text.substr(0, platform::OdbcConnection::maxTextLength));
+}
+
+std::string termOf(const StringVR& value) {
+    return textTerm(value.text);
+}
+
+// Anonymisers leave dates such as 00000000, which no database takes.
+std::string termOf(const DA& date) {
+    const bool exists = date.year > 0 && (std::chrono::year(date.year) / date.month / date.day).ok();
+    return exists ? sqlDate(date.toString()) : null;
+}
+
+std::string termOf(const TM& time) {
+    return sqlLiteral(timeColumnText(time));
+}
+
+std::string requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
+    const UI* uid = valueOf(image, attribute);
+    if (!uid)
+        throw DException("it has no " + std::string(attribute.name));
+    return termOf(*uid);
+}
+
+} // namespace
+
+std::string TableRow::lookUp() const {
+    return "SELECT 1 FROM " + table + " WHERE " + columns.front().name + "=" + columns.front().term;
+}
+
+// Another indexer may have entered the row since it was looked up.
+std::string TableRow::insertion() const {
+    std::vector<std::string> names;
+    std::vector<std::string> terms;
+    for (const Column& column : columns) {
+        names.push_back(column.name);
+        terms.push_back(column.term);
+    }
+    return "INSERT INTO " + table + " (" + join(names, ",") + ") VALUES (" + join(terms, ",") +
+           ") ON CONFLICT DO NOTHING";
+}
+
+std::vector<TableRow> rowsOf(const DataSet& image, const std::string& fileName) {
+    const auto term = [&image](const auto& attribute) -> std::string {
+        const auto* value = valueOf(image, attribute);
+        return value ? termOf(*value) : null;
+    };
+    const std::string study = requiredUID(image, attr::StudyInstanceUID);
+    const std::string series = requiredUID(image, attr::SeriesInstanceUID);
+    const IS* number = valueOf(image, attr::ImageNumber);
+    const PN* name = valueOf(image, attr::PatientsName);
+
+    // Patients without an ID must not become one patient, so each of their studies stands for one.
+    const std::string patient = valueOf(image, attr::PatientID) ? term(attr::PatientID) : study;
+
+    return {
+        {"IMAGE",
+         {{"ISOPINSTANCEUID", sqlLiteral(fileName)},
+          {"ISERIESINSTANCEUID", series},
+          {"INUMBER", number ? intToString(stringToInt(number->text)) : null},
+          {"IDATE", term(attr::ImageDate)},
+          {"ITIME", term(attr::ImageTime)}}},
+        {"SERIES",
+         {{"ESERIESINSTANCEUID", series},
+          {"ESTUDYINSTANCEUID", study},
+          {"ENUMBER", term(attr::SeriesNumber)},
+          {"EDATE", term(attr::SeriesDate)},
+          {"ETIME", term(attr::SeriesTime)},
+          {"ESERIESDESCRIPTION", term(attr::SeriesDescription)},
+          {"EMODALITY", term(attr::Modality)},
+          {"EBODYPART", term(attr::BodyPartExamined)},
+          {"EPATIENTPOSITION", term(attr::PatientPosition)},
+          {"ELATERALITY", term(attr::Laterality)}}},
+        {"STUDY",
+         {{"TSTUDYINSTANCEUID", study},
+          {"TPATIENTID", patient},
+          {"TSTUDYID", term(attr::StudyID)},
+          {"TDATE", term(attr::StudyDate)},
+          {"TTIME", term(attr::StudyTime)},
+          {"TSTUDYDESCRIPTION", term(attr::StudyDescription)},
+          {"TACCESSIONNUMBER", term(attr::AccessionNumber)},
+          {"TREFERRINGPHYSICIAN", term(attr::ReferringPhysiciansName)}}},
+        {"PATIENT",
+         {{"PPATIENTID", patient},
+          {"PSURNAME", name ? textTerm(name->familyName()) : null},
+          {"PNAME", name ? textTerm(name->givenName()) : null},
+          {"PSEX", term(attr::PatientsSex)},
+          {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}}},
+    };
+}
+
+} // namespace database

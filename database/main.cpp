@@ -1,0 +1,32 @@
+// kelvane-index: run in the server's working directory, it enters the images of object-pool/ into the data
+// source. It fails if the database does; a file that is not an image is only reported.
+
+#include "database/Indexer.h"
+#include "dicom/app/DApplication.h"
+#include "dicom/net/query/QueryDatabase.h"
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char**) {
+    if (argc > 1) {
+        std::cerr << "usage: kelvane-index\n"
+                     "Enters the images of ./object-pool/ into the ODBC data source QUARNEXDB.\n";
+        return EXIT_FAILURE;
+    }
+
+    try {
+        dicom::DApplication application;
+        application.storageDir = dicom::localStorageDir;
+        application.fillRegistry();
+
+        auto connection = dicom::QueryDatabase::connect(dicom::DatabaseLogin::fromEnvironment());
+        const auto [added, alreadyKnown, unreadable, refused] = database::indexStore(connection);
+        std::cout << added << " added, " << alreadyKnown << " already known, " << unreadable + refused
+                  << " left out\n";
+        return refused == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        std::cerr << "kelvane-index: " << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
