@@ -1,0 +1,83 @@
+#include "tests/support/DataSource.h"
+
+#include "dicom/net/query/QueryDatabase.h"
+#include "tests/support/Command.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace dicom;
+using namespace test;
+using namespace testing;
+using platform::OdbcConnection;
+using platform::OdbcError;
+
+OdbcConnection connect() {
+    return QueryDatabase::connect(DatabaseLogin::fromEnvironment());
+}
+
+std::string valueOf(OdbcConnection& connection, const std::string& term) {
+    std::string value = "no row";
+    connection.select("SELECT " + term, [&](OdbcConnection::Row row) { value = row.front(); });
+    return value;
+}
+
+class EitherEngine : public TestWithParam<Engine> {
+protected:
+    DataSource source{GetParam()};
+    OdbcConnection connection = connect();
+};
+
+INSTANTIATE_TEST_SUITE_P(DataSource, EitherEngine, Values(Engine::SQLite, Engine::PostgreSQL),
+                         PrintToStringParamName());
+
+TEST_P(EitherEngine, ConvertsTheSameDatesAndRefusesTheSame) {
+    EXPECT_EQ(valueOf(connection, sqlDate(DA("20200305").toString())), "2020-03-05");
+    EXPECT_EQ(valueOf(connection, sqlDate("29-FEB-2024")), "2024-02-29");
+    for (const char* date : {"20230229", "20201301", "20200132"})
+        EXPECT_THROW(valueOf(connection, sqlDate(DA(date).toString())), OdbcError) << date;
+}
+
+TEST_P(EitherEngine, ReadsALiteralBackAsItsText) {
+    for (const std::string text :
+         {"O'NEIL", "' OR '1'='1", "\\'; DROP TABLE IMAGE; --", "? {fn now()} \"[x]\" /* $$", "M\xFCLLER"})
+        EXPECT_EQ(valueOf(connection, platform::sqlLiteral(text)), text);
+
+    EXPECT_EQ(valueOf(connection, platform::sqlLiteral(std::string_view("A\0'B", 4))), "A");
+    EXPECT_EQ(valueOf(connection, platform::sqlLiteral(std::string(300, 'x'))), std::string(255, 'x'));
+    EXPECT_EQ(valueOf(connection, "NULL"), "");
+}
+
+TEST_P(EitherEngine, UndoesAFailedTransactionAndGoesOn) {
+    const auto orphan = [&] {
+        connection.execute("INSERT INTO PATIENT (PPATIENTID) VALUES ('undone')");
+        connection.execute("INSERT INTO STUDY (TSTUDYINSTANCEUID, TPATIENTID) VALUES ('1', 'nobody')");
+    };
+    EXPECT_THROW(connection.transaction(orphan), OdbcError);
+    connection.transaction([&] { connection.execute("INSERT INTO PATIENT (PPATIENTID) VALUES ('kept')"); });
+    EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
+}
+
+TEST(DataSource, RefusesAWrongLoginWithoutShowingThePassword) {
+    const DataSource source(Engine::PostgreSQL);
+    const DatabaseLogin right = DatabaseLogin::fromEnvironment();
+    for (const DatabaseLogin& wrong :
+         {DatabaseLogin{right.user, "secret"}, DatabaseLogin{"nobody;UID=" + right.user, right.password}})
+        EXPECT_THAT([&] { QueryDatabase::connect(wrong); },
+                    ThrowsMessage<OdbcError>(
+                        AllOf(HasSubstr("password authentication failed"), Not(HasSubstr(wrong.password)))));
+}
+
+TEST(DataSource, SetupLeavesAnExistingSourceAlone) {
+    const DataSource source(Engine::SQLite);
+    const std::filesystem::path settings = std::getenv("ODBCINI");
+    source.sql("INSERT INTO PATIENT (PPATIENTID) VALUES ('kept')");
+    writeFile(settings, "edited");
+
+    outputOf("'" KELVANE_SOURCE_DIR "/database/setup' " + settings.parent_path().string());
+    EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
+    EXPECT_EQ(readFile(settings), "edited");
+}
+
+} // namespace

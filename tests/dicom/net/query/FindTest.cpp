@@ -1,0 +1,189 @@
+#include "tests/dicom/net/query/QueryTest.h"
+#include "tests/dicom/support/Bytes.h"
+#include "tests/support/Command.h"
+
+#include <future>
+#include <regex>
+
+namespace {
+
+using namespace test;
+using namespace testing;
+
+using Texts = std::vector<std::string>;
+
+/// What findscu printed of each match: its values in tag order, each followed by "|".
+Texts matchesIn(const std::string& output) {
+    EXPECT_THAT(output, HasSubstr("Received Final Find Response (Success)"));
+    static const std::regex element(R"(I: \([0-9a-f,]+\) .. (?:\[(.*?)[ \0]*\]|\(no value available\)) .*)");
+    Texts matches;
+    for (const std::string& line : dicom::split(output, '\n')) {
+        if (line.starts_with("I: Find Response:"))
+            matches.emplace_back();
+        else if (std::smatch parts; !matches.empty() && std::regex_match(line, parts, element))
+            matches.back() += parts.str(1) + "|";
+    }
+    return matches;
+}
+
+class Find : public QueryTestOnEngine {
+protected:
+    struct Case {
+        Texts keys;
+        Texts matches;
+    };
+
+    Texts find(const std::string& level, const Texts& keys, const std::string& syntax = "") const {
+        return matchesIn(outputOf(tool("findscu -v " + syntax + keyOptions(level, keys))));
+    }
+
+    void expect(const std::string& level, const std::vector<Case>& cases) const {
+        for (const auto& [keys, matches] : cases)
+            EXPECT_THAT(find(level, keys), UnorderedElementsAreArray(matches)) << PrintToString(keys);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Find, Values(Engine::SQLite, Engine::PostgreSQL), PrintToStringParamName());
+
+TEST_P(Find, MatchesPatientsByNameAndID) {
+    const std::string smith = "SMITH^JOHN|P1|";
+    const std::string oneil = "O'NEIL^MARY ANN|P2|";
+    const std::string berg = "VAN DER BERG^JOHN|Q1|";
+    const std::string lowerSmith = "Smith^|Q22|";
+    expect("PATIENT", {
+                          {{"PatientName=", "PatientID="}, {smith, oneil, berg, lowerSmith}},
+                          {{"PatientName=SMITH"}, {smith}},
+                          {{"PatientName=SM*"}, {smith}},
+                          {{"PatientName=S????"}, {smith, lowerSmith}},
+                          {{"PatientName=*^JOHN"}, {smith, berg}},
+                          {{"PatientName=V* D?R *G^J*N"}, {berg}},
+                          {{"PatientName=O'NEIL^MARY ANN"}, {oneil}},
+                          {{"PatientName=O'*^* *"}, {oneil}},
+                          {{"PatientID=P?"}, {smith, oneil}},
+                          {{"PatientID=P2,Q1"}, {oneil, berg}},
+                          {{"PatientID=P1,Q*", "PatientName=^JOHN"}, {smith, berg}},
+                          {{"PatientName=NOBODY"}, {}},
+                          {{"PatientName=%*"}, {}},
+                          {{"PatientName=' OR '1'='1"}, {}},
+                          {{"PatientID=x') OR ('1'='1,*' OR '1'='1"}, {}},
+                      });
+}
+
+TEST_P(Find, MatchesStudiesByDateTimeNumbersAndUIDs) {
+    const std::string s1 = "20200305|093000|A_1|1.1|S1|";
+    const std::string s2 = "20201231|100000|AX1|1.2|S2|";
+    const std::string s3 = "20210101|235959|50%!|1.3|S3|";
+    const std::string s4 = "||500!|1.4|S4|";
+    const std::string s5 = "19991231|000000||1.5|S5|";
+    expect("STUDY", {
+                        {{"StudyDate=", "StudyTime=", "AccessionNumber=*"}, {s1, s2, s3, s4, s5}},
+                        {{"StudyDate=20200305"}, {s1}},
+                        {{"StudyDate=20200305-20201231"}, {s1, s2}},
+                        {{"StudyDate=-20200305"}, {s1, s5}},
+                        {{"StudyDate=20201231-"}, {s2, s3}},
+                        {{"StudyTime=0930"}, {s1}},
+                        {{"StudyTime=090000-100000"}, {s1, s2}},
+                        {{"StudyTime=-095959"}, {s1, s5}},
+                        {{"StudyTime=100000-"}, {s2, s3}},
+                        {{"AccessionNumber=A_*"}, {s1}},
+                        {{"AccessionNumber=?0%!"}, {s3}},
+                        {{"StudyID=S4"}, {s4}},
+                        {{R"(StudyInstanceUID=1.2\1.4\1.9)"}, {s2, s4}},
+                        {{"PatientID=P1", "StudyDate=20200306-"}, {s2}},
+                        {{"PatientID=P2", "StudyID=S1"}, {}},
+                    });
+}
+
+TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
+    expect("SERIES", {
+                         {{"StudyInstanceUID=1.1"}, {"CT|1.1.1|1|", "MR|1.1.2|2|"}},
+                         {{"PatientName=SMITH", "Modality=CT"}, {"CT|1.1.1|1|", "CT|1.2.1|1|"}},
+                         {{"SeriesNumber=2"}, {"MR|1.1.2|2|"}},
+                         {{R"(SeriesInstanceUID=1.3.1\1.4.1)", "StudyDate=20000101-"}, {"CT|1.3.1|1|"}},
+                     });
+    expect("IMAGE", {
+                        {{"SeriesInstanceUID=1.1.1", "InstanceNumber="}, {"1.1.1.1|1|", "1.1.1.2|2|"}},
+                        {{"PatientName=O'NEIL"}, {"1.3.1.1|1|"}},
+                        {{"PatientID=P1", "InstanceNumber=2"}, {"1.1.1.2|2|"}},
+                        {{R"(SOPInstanceUID=1.1.2.1\1.5.1.1)"}, {"1.1.2.1|1|", "1.5.1.1|1|"}},
+                        {{"PatientID=P2", "SOPInstanceUID=1.1.1.1"}, {}},
+                    });
+    for (const char* syntax : {"-xi", "-xb"})
+        EXPECT_THAT(find("IMAGE", {"PatientID=Q1"}, syntax), ElementsAre("1.4.1.1|1|")) << syntax;
+}
+
+TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRules) {
+    source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
+    EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
+    EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire"));
+}
+
+TEST_P(Find, FailsWhileTheDatabaseIsDownAndWorksWhenItIsBack) {
+    Peer peer = associate({.contexts = {{1, findUID}, {3, getUID}}});
+    source.takeDown();
+    EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ", "P2")).status(), 0xC000);
+    EXPECT_EQ(peer.ask(3, getRequest(), identifier("PATIENT ", "P2")).status(), 0xC000);
+    EXPECT_THAT(lastFailure(), HasSubstr("ODBC error"));
+
+    source.bringUp();
+    const ReceivedMessage match = peer.ask(1, findRequest(), identifier("PATIENT ", "P2"));
+    EXPECT_EQ(match.status(), 0xFF00);
+    EXPECT_THAT(match.dataSet, HasSubstr("O'NEIL"));
+    EXPECT_EQ(peer.receiveMessage().status(), 0x0000);
+}
+
+TEST_P(Find, ServesConcurrentAssociations) {
+    std::vector<std::future<std::string>> outputs(6);
+    for (auto& output : outputs)
+        output = std::async(std::launch::async, outputOf,
+                            tool("findscu -v --repeat 5" + keyOptions("STUDY", {"StudyDate=20200101-"})));
+    for (auto& output : outputs)
+        EXPECT_THAT(matchesIn(output.get()), SizeIs(5 * 3));
+}
+
+class QueryRequest : public QueryTest {};
+
+TEST_F(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
+    Peer peer = associate({.contexts = {{1, findUID}, {3, getUID}, {5, ctImageUID}}});
+    const std::pair<std::string, std::string> cases[] = {
+        {identifier("Study "), "Invalid Query/Retrieve Level"},
+        {implicitElement({0x0010, 0x0020}, "P1"), "Invalid Query/Retrieve Level"},
+        {implicitElement({0x0008, 0x0020}, "2020-03-05") + identifier("STUDY "), "VR Encoding Protocol"},
+    };
+    for (const auto& [keys, text] : cases) {
+        EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
+        EXPECT_THAT(lastFailure(), HasSubstr(text));
+        EXPECT_EQ(peer.ask(3, getRequest(), keys).status(), 0xA900);
+    }
+    const auto ofImageClass = findRequest().set(CommandSet::affectedClass, ctImageUID);
+    EXPECT_EQ(peer.ask(5, ofImageClass, identifier("STUDY ")).status(), 0xA900);
+    EXPECT_THAT(lastFailure(), HasSubstr("Information Model Unavailable"));
+
+    const ReceivedMessage last = peer.ask(1, findRequest(), identifier("STUDY ", "P9"));
+    EXPECT_EQ(last.status(), 0x0000);
+    EXPECT_EQ(last.command.number(CommandSet::commandField), 0x8020);
+    EXPECT_EQ(last.command.uid(CommandSet::affectedClass), findUID);
+    EXPECT_FALSE(last.command.hasDataSet());
+    EXPECT_THAT(dicom::logLines(), Contains("EMPTY SET!"));
+}
+
+TEST_F(QueryRequest, IsNotDisturbedByALateCancel) {
+    EXPECT_THAT(matchesIn(outputOf(tool("findscu -v --cancel 1 --repeat 2" + keyOptions("STUDY", {})))),
+                SizeIs(2 * 5));
+}
+
+TEST_F(QueryRequest, IsServedOnlyToKnownCallersOnceAnyAreListed) {
+    application.remoteAEs["FRIEND"] = {};
+    restartServer();
+    const std::vector<Proposal> contexts{{1, findUID}, {3, getUID}, {5, verificationUID}};
+
+    Peer stranger = associate({.contexts = contexts, .calling = "STRANGER"});
+    EXPECT_EQ(stranger.ask(1, findRequest(), identifier("PATIENT ")).status(), 0x0124);
+    EXPECT_EQ(stranger.ask(3, getRequest(), identifier("PATIENT ")).status(), 0x0124);
+    EXPECT_EQ(stranger.ask(5, CommandSet::echoRequest()).status(), 0x0000);
+
+    Peer known = associate({.contexts = contexts, .calling = "FRIEND"});
+    EXPECT_EQ(known.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xFF00);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "tests/dicom/net/query/QueryTest.h"
+#include "tests/support/Command.h"
+
+namespace {
+
+using namespace test;
+using namespace testing;
+
+using Texts = std::vector<std::string>;
+
+std::string pixelsOf(const std::string& file) {
+    return outputOf("dcmdump +L +P PixelData " + file);
+}
+
+class Get : public QueryTestOnEngine {
+protected:
+    /// The UIDs of the images that arrive. Each has to have the pixels of its original.
+    Texts get(const std::string& level, const Texts& keys, const std::string& syntax = "") const {
+        const TemporaryFolder received;
+        EXPECT_THAT(outputOf("TCP_NODELAY=1 " +
+                             tool("getscu -v " + syntax + " -od " + received / "" + keyOptions(level, keys))),
+                    HasSubstr("Received C-GET Response (Success)"));
+
+        Texts uids;
+        for (const auto& file : std::filesystem::directory_iterator(received.path())) {
+            const std::string name = file.path().filename();
+            const std::string& uid = uids.emplace_back(name.substr(name.find('.') + 1));
+            EXPECT_TRUE(pixelsOf(file.path()) == pixelsOf(original(uid))) << uid;
+        }
+        std::ranges::sort(uids);
+        return uids;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, Get, Values(Engine::SQLite, Engine::PostgreSQL), PrintToStringParamName());
+
+TEST_P(Get, BringsBackTheImagesBelowEachLevel) {
+    EXPECT_THAT(get("PATIENT", {"PatientID=P1"}), ElementsAre("1.1.1.1", "1.1.1.2", "1.1.2.1", "1.2.1.1"));
+    EXPECT_THAT(get("STUDY", {R"(StudyInstanceUID=1.2\1.4)"}, "+xb"), ElementsAre("1.2.1.1", "1.4.1.1"));
+    EXPECT_THAT(get("SERIES", {"PatientID=P1", "SeriesInstanceUID=1.1.1"}),
+                ElementsAre("1.1.1.1", "1.1.1.2"));
+    EXPECT_THAT(get("IMAGE", {"SOPInstanceUID=1.1.1.2"}), ElementsAre("1.1.1.2"));
+    EXPECT_THAT(get("PATIENT", {"PatientName=O'NEIL"}, "+xs"), ElementsAre("1.3.1.1"));
+    EXPECT_THAT(get("PATIENT", {"PatientID=' OR '1'='1"}), IsEmpty());
+}
+
+class GetSubOperations : public QueryTest {
+protected:
+    /// Status, completed, failed and warnings.
+    using Outcome = std::array<int, 4>;
+
+    /// Retrieves a patient, and answers the images that arrive with these statuses in turn.
+    Outcome get(std::string_view patientID, const std::vector<std::uint16_t>& answers) {
+        // The FIND class serves C-GET too.
+        const auto request = getRequest().set(CommandSet::affectedClass, findUID);
+        ReceivedMessage message = peer.ask(1, request, identifier("PATIENT ", patientID));
+        for (const std::uint16_t answer : answers)
+            message = peer.ask(message.contextID, CommandSet::storeResponse(message.command, answer));
+
+        const CommandSet& last = message.command;
+        EXPECT_EQ(last.number(CommandSet::commandField), 0x8010);
+        return {message.status(), last.number(CommandSet::completed), last.number(CommandSet::failed),
+                last.number(CommandSet::warnings)};
+    }
+
+    /// It takes uncompressed CT images only.
+    Peer peer = associate({.contexts = {{1, findUID}, {3, ctImageUID}}});
+};
+
+TEST_F(GetSubOperations, AreCountedByThePeersAnswer) {
+    EXPECT_EQ(get("Q*", {0x0000, 0x0000}), (Outcome{0x0000, 2, 0, 0}));
+    EXPECT_EQ(get("Q*", {0xA700, 0x0000}), (Outcome{0xB000, 1, 1, 0}));
+    EXPECT_EQ(get("Q*", {0xB007, 0x0001}), (Outcome{0xB000, 0, 0, 2}));
+    EXPECT_EQ(get("Q*", {0xC000, 0x0122}), (Outcome{0xA702, 0, 2, 0}));
+    EXPECT_EQ(get("P9", {}), (Outcome{0x0000, 0, 0, 0}));
+}
+
+TEST_F(GetSubOperations, GoOnAfterAnImageThatCannotBeSent) {
+    // A missing file, an MR image without a context, and a JPEG image without one that can carry it.
+    std::filesystem::remove(application.storagePath("1.1.1.1"));
+    EXPECT_EQ(get("P?", {0x0000, 0x0000}), (Outcome{0xB000, 2, 3, 0}));
+
+    source.sql("UPDATE IMAGE SET ISOPINSTANCEUID = '../sent/1.4.1.1' WHERE ISOPINSTANCEUID = '1.4.1.1'");
+    EXPECT_EQ(get("Q1", {}), (Outcome{0xA702, 0, 1, 0}));
+}
+
+TEST_F(GetSubOperations, EndWithTheAssociation) {
+    peer.ask(1, getRequest().set(CommandSet::affectedClass, findUID), identifier("PATIENT ", "P1"));
+    peer.send(pdu(7, std::string(4, '\0')));
+    EXPECT_THAT(peer.receiveToTheEnd(), IsEmpty());
+}
+
+} // namespace

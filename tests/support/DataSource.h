@@ -1,0 +1,45 @@
+#pragma once
+
+#include "tests/support/Files.h"
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+
+namespace test {
+
+enum class Engine { SQLite, PostgreSQL };
+
+std::ostream& operator<<(std::ostream& stream, Engine engine);
+
+/// An empty data source QUARNEXDB of its own, made as database/ describes. From its construction on, the
+/// environment leads this process and its children to it. The driver manager remembers its first settings,
+/// so a process can itself connect to one source only: run such tests one to a process, as ctest does.
+///
+/// A PostgreSQL server listens on a socket in the source's folder only, asks for a password full of awkward
+/// characters, and ends with this object or this process, however that ends.
+class DataSource {
+public:
+    explicit DataSource(Engine engine);
+
+    /// Runs SQL through the engine's own shell. Returns a line for each row, with "|" between the columns.
+    std::string sql(const std::string& statements) const;
+
+    void takeDown();
+    void bringUp();
+
+private:
+    void createPostgreSQL();
+    void startPostgreSQL();
+    std::string psql(const std::string& database) const;
+
+    Engine engine_;
+    TemporaryFolder folder_;
+    /// The server runs for as long as this pipe is open.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> lifeline_;
+};
+
+/// The indexer, as a shell command.
+std::string indexerIn(const std::filesystem::path& workingDirectory);
+
+} // namespace test
