@@ -1,6 +1,7 @@
 #include "bench/support/Work.h"
 
 #include "tests/support/Command.h"
+#include "tests/support/Process.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -9,7 +10,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <memory>
 
@@ -71,10 +71,7 @@ std::vector<double> secondsPerRun(const std::vector<Work>& works) {
 
 double residentMegabytes() {
     ::malloc_trim(0);
-    double mappedPages = 0;
-    double residentPages = 0;
-    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
-    return residentPages * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1 << 20);
+    return test::residentMegabytes(::getpid());
 }
 
 } // namespace bench

@@ -23,6 +23,8 @@ decodeImage(DStreamBase& stream, const SOP& prototype, const UI& uid, const UI& 
         if (next == ElementReader::endTag || (next > pixelDataTag && next.group != delimiterGroup))
             throw DServiceException(Status::DataSetMismatch, missing.message);
         throw;
+    } catch (const std::bad_alloc&) {
+        throw DServiceException(Status::OutOfResources, "The image does not fit into memory");
     }
 }
 
@@ -75,7 +77,7 @@ void DTCPContext::serveStore(Message& request) {
         });
         store(request, prototype, contextOf(request).transferSyntax, requested);
         if (settings_.stacker)
-            settings_.stacker->stack(requested);
+            failingWith(Status::OutOfResources, [&] { settings_.stacker->stack(requested); });
     });
 
     if (status == Status::Success)

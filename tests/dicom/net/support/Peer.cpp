@@ -103,4 +103,9 @@ std::vector<int> Peer::receiveToTheEnd() {
     return types;
 }
 
+std::string toolFor(int port, std::string_view nameAndOptions) {
+    return std::string(nameAndOptions).append(" -aec ").append(serverTitle) + " 127.0.0.1 " +
+           std::to_string(port) + " ";
+}
+
 } // namespace test

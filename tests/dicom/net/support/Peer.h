@@ -52,4 +52,7 @@ private:
     platform::Socket socket_;
 };
 
+/// The command line that points a tool at a server, up to the names of its files.
+std::string toolFor(int port, std::string_view nameAndOptions);
+
 } // namespace test

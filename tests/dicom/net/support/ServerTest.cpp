@@ -17,11 +17,6 @@ Peer ServerTest::associate(const AssociateRequest& request) const {
     return peer;
 }
 
-std::string ServerTest::tool(std::string_view nameAndOptions) const {
-    return std::string(nameAndOptions).append(" -aec ").append(serverTitle) + " 127.0.0.1 " +
-           std::to_string(port()) + " ";
-}
-
 std::string lastFailure() {
     constexpr std::string_view prefix = "Exception caught: ";
     std::string text;

@@ -19,7 +19,7 @@ protected:
     Peer associate(const AssociateRequest& request = {}) const;
 
     /// The command line that points a tool at the server: tool("storescu -xi") + file.
-    std::string tool(std::string_view nameAndOptions) const;
+    std::string tool(std::string_view nameAndOptions) const { return toolFor(port(), nameAndOptions); }
 };
 
 /// The text of the failure that was logged last.

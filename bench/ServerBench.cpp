@@ -1,0 +1,171 @@
+// The program as a storage server, against an independent one and against what any server has to spend.
+
+#include "bench/support/Report.h"
+#include "dicom/app/DApplication.h"
+#include "platform/AtomicFile.h"
+#include "platform/ListeningSocket.h"
+#include "tests/dicom/net/support/Peer.h"
+#include "tests/dicom/net/support/ServerProgram.h"
+#include "tests/dicom/support/SampleImage.h"
+#include "tests/support/Command.h"
+#include "tests/support/Files.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using bench::atLeast;
+using bench::atMost;
+namespace fs = std::filesystem;
+
+constexpr int sliceCount = 400;
+constexpr int senderCount = 8;
+
+const std::string defaults = "env -u TCP_NODELAY ";
+const std::string noDelay = "env TCP_NODELAY=1 ";
+
+/// Writes the slices into a folder for each sender, and returns the content of one.
+std::string writeSlices(const fs::path& folder) {
+    dicom::DApplication library;
+    library.fillRegistry();
+    fs::path name;
+    for (int index = 0; index < sliceCount; ++index) {
+        const std::string uid = "1.2.3.4." + std::to_string(index);
+        name = folder / std::to_string(index % senderCount) / uid;
+        fs::create_directories(name.parent_path());
+        test::SampleImage{.instanceUID = uid, .rows = 512, .columns = 512}.writeTo(name);
+    }
+    return test::readFile(name);
+}
+
+std::string storescu(int port, const std::string& folder, const std::string& options = {}) {
+    return test::toolFor(port, "storescu +sd +r " + options) + folder;
+}
+
+/// Each run stores new files, and pays for nothing that an earlier run has left unwritten.
+bench::Work intoEmpty(const std::string& folder, bench::Work work) {
+    work.prepare = [folder] {
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        ::sync();
+    };
+    return work;
+}
+
+struct Storescp {
+    explicit Storescp(const std::string& commandLine)
+        : process("exec " + commandLine + " " + std::to_string(port)) {
+        test::waitUntil("storescp listens",
+                        [this] { return test::runCommand(test::toolFor(port, "echoscu")).exitCode == 0; });
+    }
+
+    const int port = platform::ListeningSocket(0).port();
+    test::Process process;
+};
+
+class Comparison {
+public:
+    explicit Comparison(bench::Report& report) : report_(report) {}
+
+    void withStorescp() {
+        fs::create_directory(scratch_);
+        const Storescp storescp(defaults + "storescp -od " + scratch_);
+        // It takes too long to be run over and over.
+        const auto start = std::chrono::steady_clock::now();
+        test::outputOf(defaults + storescu(storescp.port, slices_));
+        const std::chrono::duration<double> theirs = std::chrono::steady_clock::now() - start;
+
+        const double ours = bench::secondsPerRun({oneSender(defaults)}).front();
+        report_.figure("storescp / our server, all at their defaults", theirs.count() / ours, "x",
+                       atLeast(10), detail(theirs.count(), ours));
+    }
+
+    void withTheFloor() {
+        const Storescp sink(noDelay + "storescp --ignore");
+        const auto writeFiles = [this] {
+            for (int index = 0; index < sliceCount; ++index) {
+                platform::AtomicFile file(scratch_ + std::to_string(index));
+                file.write(std::as_bytes(std::span(slice_)));
+                file.commit();
+            }
+        };
+        const auto seconds = bench::secondsPerRun(
+            {oneSender(noDelay), bench::command("send", noDelay + storescu(sink.port, slices_)),
+             intoEmpty(scratch_, {"write", writeFiles})});
+        const double floor = seconds[1] + seconds[2];
+        report_.figure("our server / sending to a sink plus durable writing", seconds[0] / floor, "x",
+                       atMost(1.25), detail(seconds[0], floor));
+    }
+
+    void withOneSender() {
+        const std::string all =
+            "ls " + slices_ + " | xargs -P0 -I% " + noDelay + storescu(server_.port(), slices_ + "%");
+        report_.ratio(intoEmpty(store_, bench::command("eight senders", all)), oneSender(noDelay), atMost(1));
+    }
+
+    /// With a server of its own, which has not yet reached any peak.
+    void withItselfEarlier() {
+        const test::TemporaryFolder folder;
+        const test::ServerProgram server(folder.path());
+        const auto sendNewImages = [&](int rounds) {
+            test::outputOf(noDelay +
+                           storescu(server.port(), slices_, "+II --repeat " + std::to_string(rounds)));
+        };
+        sendNewImages(1);
+        // The pool remembers the name of each file, in some 200 bytes.
+        growth("from 400 to 4,000 images", server, atMost(1.5), [&] { sendNewImages(9); });
+        growth("over 1,000 connections", server, atMost(0.5), [&] {
+            for (int count = 0; count < 1000; ++count)
+                test::outputOf(noDelay + test::toolFor(server.port(), "echoscu"));
+        });
+    }
+
+private:
+    bench::Work oneSender(const std::string& environment) const {
+        return intoEmpty(store_,
+                         bench::command("one sender", environment + storescu(server_.port(), slices_)));
+    }
+
+    static std::string detail(double seconds, double yardstick) {
+        return "(" + std::to_string(int(seconds * 1000)) + " ms against " +
+               std::to_string(int(yardstick * 1000)) + " ms)";
+    }
+
+    void growth(const std::string& span, const test::Process& server, bench::Goal megabytes,
+                const std::function<void()>& work) {
+        const auto measure = [&server] {
+            // A connection's thread ends a moment after its peer.
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return std::tuple(server.residentMegabytes(), server.threads(), server.descriptors());
+        };
+        const auto [memoryBefore, threadsBefore, descriptorsBefore] = measure();
+        work();
+        const auto [memory, threads, descriptors] = measure();
+        report_.figure("growth of memory " + span, memory - memoryBefore, "MB", megabytes);
+        report_.figure("growth of threads " + span, threads - threadsBefore, "", atMost(0));
+        report_.figure("growth of descriptors " + span, descriptors - descriptorsBefore, "", atMost(0));
+    }
+
+    bench::Report& report_;
+    const test::TemporaryFolder folder_;
+    const std::string slices_ = folder_ / "slices/";
+    const std::string scratch_ = folder_ / "scratch/";
+    const std::string store_ = folder_ / "object-pool/";
+    const std::string slice_ = writeSlices(slices_);
+    const test::ServerProgram server_{folder_.path()};
+};
+
+} // namespace
+
+int main() {
+    bench::Report report;
+    Comparison compare(report);
+    compare.withStorescp();
+    compare.withTheFloor();
+    compare.withOneSender();
+    compare.withItselfEarlier();
+    return report.exitCode();
+}

@@ -1,0 +1,86 @@
+#include "dicom/print/BasicFilmSessionIOD.h"
+#include "tests/dicom/net/support/ServerTest.h"
+#include "tests/dicom/support/Bytes.h"
+#include "tests/dicom/support/SampleImage.h"
+
+namespace test {
+namespace {
+
+using namespace dicom;
+
+constexpr int sessionContext = 1;
+constexpr int imageContext = 3;
+
+const std::string threeCopies = bytes("00 20 10 00 'IS' 02 00 '3 '");
+const std::string onPaper = bytes("00 20 30 00 'CS' 06 00 'PAPER '");
+const std::string otherUIDs = bytes("08 00 16 00 'UI' 04 00 '9.8' 00 08 00 18 00 'UI' 04 00 '9.9' 00");
+
+CommandSet nCreate(std::string_view sopClass = basicFilmSessionUID) {
+    return CommandSet::request(0x0140, sopClass);
+}
+
+CommandSet nSet(std::string_view instance, std::string_view sopClass = basicFilmSessionUID) {
+    return CommandSet::request(0x0120, sopClass).set(CommandSet::requestedInstance, instance).withDataSet();
+}
+
+class PrintServices : public ServerTest {
+protected:
+    Peer peer = associate({.contexts = {{sessionContext, basicFilmSessionUID, {ExplicitVRLittleEndian::uid}},
+                                        {imageContext, ctImageUID}}});
+};
+
+TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
+    const auto created =
+        peer.ask(sessionContext, nCreate().set(CommandSet::affectedInstance, "9.7").withDataSet(),
+                 otherUIDs + threeCopies);
+    ASSERT_EQ(created.status(), 0);
+    EXPECT_EQ(created.command.number(CommandSet::commandField), 0x8140);
+    EXPECT_EQ(created.command.uid(CommandSet::affectedClass), basicFilmSessionUID);
+    const std::string uid = created.command.uid(CommandSet::affectedInstance);
+    EXPECT_THAT(uid, testing::StartsWith(application.uidPrefix));
+
+    const auto changed = peer.ask(sessionContext, nSet(uid), otherUIDs + onPaper);
+    EXPECT_EQ(changed.status(), 0);
+    EXPECT_EQ(changed.command.number(CommandSet::commandField), 0x8120);
+
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
+    ASSERT_NE(session, nullptr);
+    EXPECT_EQ(session->getNumberOfCopies().text, "3");
+    EXPECT_EQ(session->getMediumType().text, "PAPER");
+    EXPECT_EQ(session->getSOPClassUID().text, basicFilmSessionUID);
+    EXPECT_EQ(session->getSOPInstanceUID().text, uid);
+    EXPECT_EQ(application.pool.used(), ObjectPool::nominalSize);
+}
+
+TEST_F(PrintServices, CreateWithoutADataSetAndAcknowledgeAnActionWithOne) {
+    const auto created = peer.ask(sessionContext, nCreate());
+    EXPECT_TRUE(application.pool.contains(created.command.uid(CommandSet::affectedInstance)));
+
+    CommandSet action = CommandSet::request(0x0130, basicFilmSessionUID);
+    action.set(CommandSet::requestedInstance, "1.2").set(CommandSet::actionType, 1).withDataSet();
+    const auto answer = peer.ask(sessionContext, action, threeCopies);
+    EXPECT_EQ(answer.status(), 0);
+    EXPECT_EQ(answer.command.number(CommandSet::commandField), 0x8130);
+    EXPECT_EQ(peer.ask(sessionContext, nCreate()).status(), 0);
+}
+
+TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
+    const UI image = "1.2.3.4.5";
+    SampleImage().writeTo(application.storagePath(image));
+    application.pool.registerStoredFile(image);
+    const std::string otherPatient = implicitElement(attr::PatientID.tag, "P2");
+
+    EXPECT_EQ(peer.ask(imageContext, nSet(image.text, ctImageUID), otherPatient).status(), 0x0122);
+    EXPECT_EQ(peer.ask(imageContext, nCreate(ctImageUID)).status(), 0x0122);
+    EXPECT_EQ(peer.ask(sessionContext, nCreate("1.2.3")).status(), 0x0122);
+    EXPECT_EQ(peer.ask(sessionContext, nSet(image.text), onPaper).status(), 0x0110);
+    EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), onPaper.substr(0, 10)).status(), 0x0110);
+    EXPECT_EQ(peer.ask(sessionContext, nSet("1.9"), onPaper).status(), 0x0112);
+    EXPECT_THAT(lastFailure(), testing::StartsWith("Pointer Dereference:"));
+
+    EXPECT_EQ(application.pool.used(), 0U);
+    EXPECT_EQ(application.pool.get(image)->content().get(attr::PatientID).text, "P1");
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,269 @@
+#include "dicom/net/services/CMessage1.h"
+#include "tests/dicom/net/support/ServerTest.h"
+#include "tests/dicom/support/Bytes.h"
+#include "tests/dicom/support/SampleImage.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+namespace test {
+namespace {
+
+using namespace dicom;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+namespace fs = std::filesystem;
+
+constexpr std::string_view xaImageUID = "1.2.840.10008.5.1.4.1.1.12.1";
+const UI uid = "1.2.3.4.5";
+
+enum Context { ctImplicit = 1, ctBigEndian = 3, xaImplicit = 5, xaJpeg = 7, filmSession = 9, ctLast = 255 };
+
+const AssociateRequest storage{.contexts = {{ctImplicit, ctImageUID},
+                                            {ctBigEndian, ctImageUID, {ExplicitVRBigEndian::uid}},
+                                            {xaImplicit, xaImageUID},
+                                            {xaJpeg, xaImageUID, {JPEGLosslessNHFOP14::uid}},
+                                            {filmSession, basicFilmSessionUID},
+                                            {ctLast, ctImageUID, {ExplicitVRLittleEndian::uid}}}};
+
+std::string encoded(const SampleImage& recipe,
+                    const TransferSyntax& syntax = ImplicitVRLittleEndian::syntax) {
+    return encode(recipe.make()->content(), syntax);
+}
+
+template <class Holder>
+std::string imageWith(const Attribute<Holder>& attribute, std::type_identity_t<Holder> value) {
+    const auto image = SampleImage().make();
+    image->content().set(attribute, value);
+    return encode(image->content(), ImplicitVRLittleEndian::syntax);
+}
+
+std::string beforePixels(const std::string& dataSet) {
+    return dataSet.substr(0, dataSet.find(bytes("E0 7F 10 00")));
+}
+
+/// Two frames' worth of attributes, and an empty offset table followed by these items.
+std::string jpegCine(std::string_view items) {
+    return beforePixels(
+               encoded({.imageClass = ImageClass::XA, .frames = 2}, ExplicitVRLittleEndian::syntax)) +
+           bytes("E0 7F 10 00 'OB' 00 00 FF FF FF FF FE FF 00 E0 00 00 00 00") + bytes(items) +
+           bytes("FE FF DD E0 00 00 00 00");
+}
+
+class Store : public ServerTest {
+protected:
+    std::uint16_t store(std::string_view dataSet, int context = ctImplicit,
+                        std::string_view sopClass = ctImageUID) {
+        return peer.ask(context, CommandSet::storeRequest(sopClass, uid.text), dataSet).status();
+    }
+
+    std::string storedFile() const { return readFile(application.storagePath(uid)); }
+
+    std::vector<std::string> namesInStore() const {
+        std::vector<std::string> names;
+        for (const auto& file : fs::directory_iterator(application.storageDir))
+            names.push_back(file.path().filename());
+        return names;
+    }
+
+    const std::string good = encoded({});
+    const std::string large = encoded({.rows = 300, .columns = 301});
+    Peer peer = associate(storage);
+};
+
+TEST_F(Store, DecodesAndAnswersOnTheContextOfTheRequest) {
+    const std::pair<int, const TransferSyntax*> contexts[] = {{ctImplicit, &ImplicitVRLittleEndian::syntax},
+                                                              {ctBigEndian, &ExplicitVRBigEndian::syntax},
+                                                              {ctLast, &ExplicitVRLittleEndian::syntax}};
+    for (const auto& [context, syntax] : contexts) {
+        const SampleImage image{.rows = 200, .columns = static_cast<std::uint16_t>(100 + context)};
+        const auto request = CommandSet::storeRequest(ctImageUID, uid.text);
+        const auto answer = peer.ask(context, request, encoded(image, *syntax));
+
+        EXPECT_EQ(answer.contextID, context);
+        EXPECT_EQ(answer.command.values, CommandSet::storeResponse(request, 0)
+                                             .set(CommandSet::affectedClass, ctImageUID)
+                                             .set(CommandSet::affectedInstance, uid.text)
+                                             .values);
+        EXPECT_TRUE(storedFile().ends_with(encoded(image))) << context;
+    }
+}
+
+TEST_F(Store, ReadsAMessageToItsEndHoweverItIsCut) {
+    const std::string command =
+        pdv(ctImplicit, lastCommand, CommandSet::storeRequest(ctImageUID, uid.text).bytes());
+    const std::string padded = large + implicitElement({0xFFFC, 0xFFFC}, std::string(30000, '\0'));
+    for (const std::size_t step : {7, 4095, 4096, 4109, 100001}) {
+        std::string sent = pData(command + pdv(ctImplicit, moreData, ""));
+        for (std::size_t at = 0; at < padded.size(); at += step)
+            sent += pData(pdv(ctImplicit, moreData, padded.substr(at, step)));
+        peer.send(sent + pData(pdv(ctImplicit, lastData, "")));
+
+        ASSERT_EQ(peer.receiveMessage().status(), 0) << step;
+        EXPECT_TRUE(storedFile().ends_with(large)) << step;
+        fs::remove(application.storagePath(uid));
+    }
+}
+
+TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
+    ASSERT_EQ(store(good), 0);
+    const std::string earlier = storedFile();
+
+    const std::string header = beforePixels(good);
+    const std::string twoFrames = encoded({.imageClass = ImageClass::XA, .frames = 2});
+    const std::string oneFrame = implicitElement(pixelDataTag, std::string(48, 'x'));
+    const struct {
+        const char* what;
+        std::uint16_t status;
+        std::string dataSet;
+        int context = ctImplicit;
+        std::string_view sopClass = ctImageUID;
+    } cases[] = {
+        {"an empty data set", 0xA900, ""},
+        {"no pixel data", 0xA900, header},
+        {"padding in its place", 0xA900, header + implicitElement({0xFFFC, 0xFFFC}, "00")},
+        {"empty pixel data", 0xA900, header + implicitElement(pixelDataTag, "")},
+        {"a pixel too few", 0xA900, header + implicitElement(pixelDataTag, std::string(46, 'x'))},
+        {"no rows", 0xA900, imageWith(attr::Rows, 0)},
+        {"a frame too few", 0xA900, beforePixels(twoFrames) + oneFrame, xaImplicit, xaImageUID},
+        {"no fragment", 0xA900, jpegCine(""), xaJpeg, xaImageUID},
+        {"a fragment too few", 0xA900, jpegCine("FE FF 00 E0 02 00 00 00 FF D8 FE FF 00 E0 00 00 00 00"),
+         xaJpeg, xaImageUID},
+        {"another class in the data set", 0xA900, imageWith(attr::SOPClassUID, xaImageUID)},
+        {"the context of another class", 0xA900, good, xaImplicit},
+        {"a class without pixels", 0xA900, "", filmSession, basicFilmSessionUID},
+        {"pixels cut short", 0xC000, large.substr(0, large.size() - 2)},
+        {"a length of 2 GiB", 0xC000, header + bytes("E0 7F 10 00 00 00 00 80") + large},
+        {"a bad value early on", 0xC000, implicitElement({0x0008, 0x0008}, "??") + large},
+        {"the wrong syntax", 0xC000, large, ctBigEndian},
+    };
+    for (const auto& [what, status, dataSet, context, sopClass] : cases) {
+        EXPECT_EQ(store(dataSet, context, sopClass), status) << what;
+        EXPECT_TRUE(storedFile() == earlier) << what;
+    }
+    EXPECT_EQ(peer.ask(ctImplicit,
+                       CommandSet::storeRequest(ctImageUID, uid.text).set(CommandSet::dataSetType, 0x0101))
+                  .status(),
+              0xA900);
+
+    EXPECT_EQ(store(large), 0);
+    EXPECT_TRUE(storedFile().ends_with(large));
+}
+
+TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {
+    const std::string fragment = "FE FF 00 E0 02 00 00 00 FF D8";
+    EXPECT_EQ(store(jpegCine(fragment + fragment), xaJpeg, xaImageUID), 0);
+
+    const auto subsampled = SampleImage().make();
+    subsampled->content().set(attr::SamplesPerPixel, 3);
+    subsampled->content().set(attr::BitsAllocated, 8);
+    subsampled->content().set(attr::PhotometricInterpretation, "YBR_FULL_422");
+    EXPECT_EQ(store(encode(subsampled->content(), ImplicitVRLittleEndian::syntax)), 0);
+}
+
+TEST_F(Store, StoresNothingOfAMessageWhoseLastFragmentNeverComes) {
+    peer.send(pData(pdv(ctImplicit, lastCommand, CommandSet::storeRequest(ctImageUID, uid.text).bytes()) +
+                    pdv(ctImplicit, moreData, good)));
+    peer.endSending();
+
+    EXPECT_THAT(peer.receiveToTheEnd(), ElementsAre());
+    EXPECT_THAT(namesInStore(), ElementsAre());
+    EXPECT_FALSE(application.pool.contains(uid));
+}
+
+TEST_F(Store, RefusesAUIDThatCannotNameAFile) {
+    for (const std::string_view name : {"", "..", ".1", "../1"})
+        EXPECT_EQ(peer.ask(ctImplicit, CommandSet::storeRequest(ctImageUID, name), good).status(), 0xC000)
+            << name;
+    EXPECT_THAT(namesInStore(), ElementsAre());
+}
+
+TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
+    ASSERT_EQ(store(good), 0);
+
+    // Unlike a folder's permissions, a limit on the size of files binds root too.
+    rlimit usual;
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{large.size() / 2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const std::uint16_t status = store(large);
+    ::setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(status, 0xA700);
+    EXPECT_TRUE(storedFile().ends_with(good));
+    EXPECT_THAT(namesInStore(), ElementsAre(uid.text));
+
+    fs::remove_all(application.storageDir);
+    EXPECT_EQ(store(good), 0xA700);
+}
+
+TEST_F(Store, NamesTheFileAfterTheRequestAndHoldsNothingInMemory) {
+    ASSERT_EQ(store(imageWith(attr::SOPInstanceUID, "1.9")), 0);
+    EXPECT_EQ(application.pool.used(), 0U);
+    EXPECT_FALSE(application.pool.contains("1.9"));
+    EXPECT_EQ(application.pool.get(uid)->getSOPInstanceUID().text, "1.9");
+}
+
+TEST_F(Store, GivesADataSetWithoutUIDsThoseOfTheRequest) {
+    std::string anonymous = good;
+    const std::string uids = implicitElement(attr::SOPClassUID.tag, std::string(ctImageUID) + '\0') +
+                             implicitElement(attr::SOPInstanceUID.tag, uid.text + '\0');
+    anonymous.erase(good.find(uids), uids.size());
+
+    ASSERT_EQ(store(anonymous), 0);
+    EXPECT_TRUE(storedFile().ends_with(good));
+}
+
+TEST_F(Store, ConcurrentSendersOfOneInstanceLeaveOneWholeFile) {
+    std::vector<std::jthread> senders;
+    for (const std::string* image : {&good, &large, &good, &large})
+        senders.emplace_back([this, image] {
+            Peer sender = associate(storage);
+            for (int round = 0; round < 10; ++round) {
+                EXPECT_EQ(
+                    sender.ask(ctImplicit, CommandSet::storeRequest(ctImageUID, uid.text), *image).status(),
+                    0);
+                EXPECT_NE(application.pool.get(uid), nullptr);
+            }
+        });
+    senders.clear();
+
+    EXPECT_THAT(namesInStore(), ElementsAre(uid.text));
+    EXPECT_TRUE(storedFile().ends_with(good) || storedFile().ends_with(large));
+}
+
+TEST_F(Store, AnnouncesEachImageOnlyForASharedStoreWithAThreadToNotify) {
+    const auto storeWith = [this](StorageMode mode, platform::MessageQueue* notifyThread) {
+        application.storageMode = mode;
+        application.stacker.notifyThread = notifyThread;
+        restartServer();
+        peer = associate(storage);
+        EXPECT_EQ(store(imageWith(attr::PatientOrientation, {"L", "P"})), 0);
+        application.listenerThread.reset();
+    };
+    platform::MessageQueue queue;
+    storeWith(StorageMode::Local, &queue);
+    storeWith(StorageMode::Shared, nullptr);
+    storeWith(StorageMode::Shared, &queue);
+
+    const platform::ThreadMessage posted = queue.take(0ms).value();
+    EXPECT_FALSE(queue.take(0ms));
+    EXPECT_EQ(posted.id, 0x1101U);
+
+    const auto& [patient, study, series, image] = std::any_cast<const CMessage1&>(posted.content);
+    EXPECT_THAT(
+        (std::array{patient.id, patient.familyName, patient.givenName, study.instanceUID, study.id,
+                    series.instanceUID, series.modality, image.sopInstanceUID, image.patientOrientation}),
+        ElementsAre("P1", "Doe", "Jane", "1.2.3", "S1", "1.2.3.4", "CT", uid.text, "L"));
+    EXPECT_EQ(study.date, DA("20010203").toCTime());
+    EXPECT_EQ(study.time, 40506);
+    EXPECT_EQ(image.number, 1);
+    EXPECT_EQ(image.filePath, application.storagePath(uid));
+    EXPECT_EQ(image.fileSize, storedFile().size());
+}
+
+} // namespace
+} // namespace test

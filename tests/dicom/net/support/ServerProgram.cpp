@@ -1,0 +1,30 @@
+#include "tests/dicom/net/support/ServerProgram.h"
+
+#include "tests/dicom/net/support/Wire.h"
+#include "tests/support/Files.h"
+
+namespace test {
+namespace {
+
+constexpr const char* logName = "server.log";
+
+std::string prepare(const std::filesystem::path& folder, int port) {
+    writeFile(folder / "etc/ae-config.txt", std::string(serverTitle) + " " + std::to_string(port) + " 1\n");
+    writeFile(folder / logName, "");
+    return "cd '" + folder.string() +
+           "' && XDG_CONFIG_HOME=$PWD QT_QPA_PLATFORM=offscreen exec '" KELVANE_PROGRAM "' 2>>" + logName;
+}
+
+} // namespace
+
+ServerProgram::ServerProgram(const std::filesystem::path& folder, int port) : Process(prepare(folder, port)) {
+    std::string log;
+    waitUntil("the server listens", [&] {
+        log = readFile(folder / logName);
+        return log.find("] initiated") != log.npos;
+    });
+    constexpr std::string_view beforePort = "[port:";
+    port_ = std::stoi(log.substr(log.find(beforePort) + beforePort.size()));
+}
+
+} // namespace test
