@@ -1,12 +1,11 @@
 #include "viewer/dialogs/CMonitorSetupDlg.h"
 
 #include "viewer/dialogs/DialogButtons.h"
-#include "viewer/dialogs/MessageBox.h"
+#include "viewer/dialogs/IntegerEdit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 
 namespace viewer {
@@ -19,9 +18,9 @@ constexpr std::pair<const char*, Grid> monitorGrids[] = {
     {"2x2 (Four Monitors, Square Grid)", {2, 2}},
 };
 
-QLineEdit* createCountEdit(int count) {
+IntegerEdit* createCountEdit(int count) {
     constexpr int editWidth = 48;
-    auto* edit = new QLineEdit(QString::number(count));
+    auto* edit = new IntegerEdit(count, {0, MonitorLayout::maxPanesPerSide});
     edit->setAlignment(Qt::AlignCenter);
     edit->setFixedWidth(editWidth);
     return edit;
@@ -45,7 +44,10 @@ QWidget* CMonitorSetupDlg::createMonitorGroup() {
     for (const auto& [text, grid] : monitorGrids) {
         auto* button = new QRadioButton(text);
         button->setChecked(layout_.monitors == grid);
-        connect(button, &QRadioButton::clicked, this, [this, chosen = grid] { layout_.monitors = chosen; });
+        connect(button, &QRadioButton::toggled, this, [this, chosen = grid](bool checked) {
+            if (checked)
+                layout_.monitors = chosen;
+        });
         column->addWidget(button);
     }
     return group;
@@ -67,18 +69,10 @@ QWidget* CMonitorSetupDlg::createPaneGroup() {
 }
 
 bool CMonitorSetupDlg::readPaneCounts(const Edits& edits, int Grid::*count) {
-    for (int monitor = 0; QLineEdit * edit : edits) {
-        bool isNumber = false;
-        const int value = edit->text().toInt(&isNumber);
-        if (!isNumber || value < 0 || value > MonitorLayout::maxPanesPerSide) {
-            showMessage(
-                this,
-                QString("Please enter an integer between 0 and %1.").arg(MonitorLayout::maxPanesPerSide));
-            edit->setFocus();
-            edit->selectAll();
+    for (int monitor = 0; IntegerEdit * edit : edits) {
+        if (!edit->validate())
             return false;
-        }
-        layout_.paneGrids[monitor++].*count = value;
+        layout_.paneGrids[monitor++].*count = edit->value();
     }
     return true;
 }

@@ -6,9 +6,9 @@
 
 #include <array>
 
-class QLineEdit;
-
 namespace viewer {
+
+class IntegerEdit;
 
 /// Edits the monitor layout of the profile.
 class CMonitorSetupDlg : public QDialog {
@@ -21,7 +21,7 @@ public:
     void accept() override;
 
 private:
-    using Edits = std::array<QLineEdit*, MonitorLayout::maxMonitors>;
+    using Edits = std::array<IntegerEdit*, MonitorLayout::maxMonitors>;
 
     QWidget* createMonitorGroup();
     QWidget* createPaneGroup();

@@ -1,9 +1,16 @@
 #include "viewer/dialogs/DialogButtons.h"
 
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
 
 namespace viewer {
+
+QFormLayout* createForm() {
+    auto* form = new QFormLayout(new QWidget);
+    form->setContentsMargins({});
+    return form;
+}
 
 QDialogButtonBox* layOutWithButtons(QDialog& dialog, QWidget* content) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical);

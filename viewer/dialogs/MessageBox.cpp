@@ -12,4 +12,8 @@ void showMessage(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+bool askQuestion(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, text::applicationTitle, question) == QMessageBox::Yes;
+}
+
 } // namespace viewer

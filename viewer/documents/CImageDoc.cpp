@@ -103,8 +103,15 @@ void CImageDoc::showFrame(int index) {
 }
 
 void CImageDoc::reorient(void (imaging::CImage::*operation)(), void (Orientation::*record)()) {
+    const Orientation before = orientation_;
+    const QSize size(source_->width(), source_->height());
     std::invoke(operation, source_);
     std::invoke(record, orientation_);
+
+    const QTransform movement = before.movementTo(orientation_, size);
+    for (const auto& shape : shapes_)
+        shape->follow(movement);
+    emit reoriented(movement);
     rebuildDisplayImage(Hint::ImageChanged);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/CImage.h"
+#include "viewer/annotation/AnnotationShape.h"
 #include "viewer/documents/DisplayImage.h"
 #include "viewer/documents/ImageDetails.h"
 #include "viewer/documents/Orientation.h"
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace viewer {
 
@@ -29,6 +31,8 @@ class CImageDoc : public QObject {
     Q_OBJECT
 
 public:
+    using Shapes = std::vector<std::unique_ptr<AnnotationShape>>;
+
     ~CImageDoc() override;
 
     /// Reads the file. Throws an exception, whose text is for the user, if there is no image to show.
@@ -43,6 +47,9 @@ public:
 
     const ImageDetails& details() const { return details_; }
     void setDetails(ImageDetails details) { details_ = std::move(details); }
+
+    /// The annotations, oldest first. They stay on their pixels when the orientation changes.
+    Shapes& shapes() { return shapes_; }
 
     bool selected() const { return selected_; }
     void setSelected(bool selected);
@@ -78,6 +85,8 @@ public:
 
 signals:
     void updated(viewer::Hint hint);
+    /// The image was mirrored, flipped or rotated, which moved each of its points in this way.
+    void reoriented(const QTransform& movement);
     /// The last moment at which the document may be used. Whoever refers to it lets go now.
     void closing();
 
@@ -114,6 +123,7 @@ private:
     bool selected_ = false;
     QPointer<QWidget> firstView_;
     ImageDetails details_;
+    Shapes shapes_;
 };
 
 } // namespace viewer

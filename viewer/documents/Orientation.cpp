@@ -26,4 +26,14 @@ void Orientation::applyTo(imaging::CImage& image) const {
         image.rotateCounterClockwise();
 }
 
+QTransform Orientation::aboutOrigin() const {
+    return QTransform().rotate(90 * quarterTurns_).scale(mirrored_ ? -1 : 1, 1);
+}
+
+QTransform Orientation::movementTo(const Orientation& next, QSize image) const {
+    const QTransform change = aboutOrigin().inverted() * next.aboutOrigin();
+    const QPointF corner = change.mapRect(QRectF({0, 0}, image)).topLeft();
+    return change * QTransform::fromTranslate(-corner.x(), -corner.y());
+}
+
 } // namespace viewer

@@ -2,6 +2,8 @@
 
 #include "imaging/CImage.h"
 
+#include <QTransform>
+
 namespace viewer {
 
 /// What any number of mirrors, flips and rotations add up to, so that another frame can be brought into
@@ -14,8 +16,11 @@ public:
     void rotateCounterClockwise() { turn(-1); }
 
     void applyTo(imaging::CImage& image) const;
+    /// Where each point goes when an image of that size, now in this orientation, is brought into the next.
+    QTransform movementTo(const Orientation& next, QSize image) const;
 
 private:
+    QTransform aboutOrigin() const;
     void turn(int quarters);
     /// A mirror, followed by that many quarter turns.
     void reflect(int quarters);

@@ -1,10 +1,13 @@
 #include "viewer/frames/CMainFrame.h"
 
 #include "dicom/core/Log.h"
+#include "viewer/annotation/CAnnoFrame.h"
 #include "viewer/dialogs/CBrowserDlg.h"
 #include "viewer/dialogs/CMonitorSetupDlg.h"
 #include "viewer/dialogs/CSelectPaneDlg.h"
 #include "viewer/dialogs/MessageBox.h"
+#include "viewer/film/PrintScrollView.h"
+#include "viewer/film/dialogs/DicomPrintDialog.h"
 #include "viewer/frames/SerieControls.h"
 #include "viewer/res/Texts.h"
 
@@ -129,6 +132,20 @@ void CMainFrame::arrangeSeries(void (SeriesDocManager::*arrangement)()) {
         std::invoke(arrangement, chosen);
         RecalcLayout();
     }
+}
+
+void CMainFrame::Annotate() {
+    if (!currentSeries())
+        return;
+    if (!annotationFrame_)
+        annotationFrame_ = new CAnnoFrame(this);
+    annotationFrame_->open(*currentSeries());
+}
+
+void CMainFrame::DicomPrint() {
+    FilmSession session;
+    if (DicomPrintDialog(session, this).exec() == QDialog::Accepted)
+        openPrintPreview(std::move(session), printer(), *this);
 }
 
 void CMainFrame::MonitorSetup() {

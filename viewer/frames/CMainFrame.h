@@ -4,6 +4,8 @@
 #include "viewer/frames/CSerieFrameWnd.h"
 #include "viewer/frames/Cine.h"
 
+#include <QPointer>
+
 #include <memory>
 #include <optional>
 
@@ -11,6 +13,7 @@ class QPrinter;
 
 namespace viewer {
 
+class CAnnoFrame;
 class SerieControls;
 
 /// The viewer's window, which covers the whole desktop, and its commands. The menus and bars that offer
@@ -49,6 +52,8 @@ private:
     /// Goes to the series that many places further down the list, which wraps around.
     void stepSeries(int distance);
     void arrangeSeries(void (SeriesDocManager::*arrangement)());
+    void Annotate();
+    void DicomPrint();
     void MonitorSetup();
     void printImage();
 
@@ -56,6 +61,7 @@ private:
     Cine cine_{*this};
     std::optional<dicom::DicomDirReader> lastReader_;
     int currentPane_ = 0;
+    QPointer<CAnnoFrame> annotationFrame_;
     std::unique_ptr<QPrinter> printer_;
 };
 

@@ -81,7 +81,7 @@ QToolBar* CMainFrame::createToolBar() {
     button(picture::twoByTwo, "2x2");
     button(picture::fourByFour, "4x4");
     bar->addSeparator();
-    button(picture::printer, "DICOM Print");
+    command(picture::printer, "DICOM Print", &CMainFrame::DicomPrint);
     command(picture::monitors, "Monitor Setup", &CMainFrame::MonitorSetup);
     bar->addSeparator();
     cineCommand(picture::firstFrame, "First Frame", &Cine::showFirst);
@@ -108,7 +108,7 @@ void CMainFrame::createSerieControls() {
     command("Close", "Close the series chosen in the list", &CMainFrame::CloseSeries);
     command("Go To", "Show the series chosen in the list", &CMainFrame::GoToSeries);
     serieControls_->addGap();
-    command("Annotate", "Annotate and measure the series chosen in the list", [] {});
+    command("Annotate", "Annotate and measure the series chosen in the list", &CMainFrame::Annotate);
     command("Tile", "Offer all images of the series to its pane",
             [this] { arrangeSeries(&SeriesDocManager::tile); });
     command("Stack", "Offer only the first image of the series to its pane",

@@ -202,6 +202,36 @@ void lastFrame(QPainter& painter) {
     line(painter, {{17.5, 6}, {17.5, 15}});
 }
 
+void eraser(QPainter& painter) {
+    outline(painter, {{12.5, 3}, {18.5, 9}, {10, 17.5}, {6, 17.5}, {2, 13.5}});
+    solid(painter, {{12.5, 3}, {18.5, 9}, {13, 14.5}, {7, 8.5}});
+    line(painter, {{10, 17.5}, {18, 17.5}});
+}
+
+void letter(QPainter& painter) {
+    line(painter, {{4.5, 17.5}, {10.5, 3}, {16.5, 17.5}});
+    line(painter, {{6.8, 12.5}, {14.2, 12.5}});
+}
+
+void ruler(QPainter& painter) {
+    outline(painter, {{1.5, 14.5}, {14.5, 1.5}, {19.5, 6.5}, {6.5, 19.5}});
+    painter.setPen(QPen(painter.pen().color(), 1));
+    for (QPointF tick : {QPointF(4.75, 11.25), {8, 8}, {11.25, 4.75}})
+        line(painter, {tick, tick + QPointF(2.5, 2.5)});
+}
+
+void ellipse(QPainter& painter) {
+    painter.drawEllipse(centre, 8, 6);
+}
+
+void rectangle(QPainter& painter) {
+    painter.drawRect(QRectF(2.5, 4.5, 16, 12));
+}
+
+void polygon(QPainter& painter) {
+    outline(painter, {{2.5, 8}, {9, 3}, {18.5, 5.5}, {13.5, 11}, {16.5, 17.5}, {5.5, 17.5}});
+}
+
 void selectionMarker(QPainter& painter) {
     painter.save();
     painter.fillRect(0, 0, 23, 12, Qt::black);

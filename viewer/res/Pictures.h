@@ -35,6 +35,13 @@ void play(QPainter& painter);
 void nextFrame(QPainter& painter);
 void lastFrame(QPainter& painter);
 
+void eraser(QPainter& painter);
+void letter(QPainter& painter);
+void ruler(QPainter& painter);
+void ellipse(QPainter& painter);
+void rectangle(QPainter& painter);
+void polygon(QPainter& painter);
+
 /// The key that marks a selected image. Unlike the others it is 23 wide and 12 high, on black.
 void selectionMarker(QPainter& painter);
 

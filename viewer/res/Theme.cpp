@@ -37,6 +37,7 @@ QString styleSheet() {
                       padding: 4px 18px; outline: none; }
         QPushButton:hover, QPushButton:focus { border-color: $accent; }
         QPushButton:pressed, QPushButton:default:enabled { background: $highlight; }
+        QPrintDialog QGroupBox QPushButton { min-width: 72px; }
         QDialogButtonBox { dialogbuttonbox-buttons-have-icons: 0; }
         QTreeWidget::item, QListWidget::item { padding: 2px; }
         QComboBox { combobox-popup: 0; }
@@ -55,6 +56,8 @@ QString styleSheet() {
         QScrollBar::handle:hover { background: $dimText; }
         QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
         QScrollBar::add-page, QScrollBar::sub-page { background: none; }
+        #floatingPanel { background: $panel; border: 1px solid $edge; }
+        #floatingPanel #caption { background: $highlight; padding: 4px 8px; }
     )";
     const std::pair<const char*, QColor> colours[] = {
         {"$field", colour::field},        {"$panel", colour::panel},     {"$button", colour::button},

@@ -38,11 +38,11 @@ Dialogs& Dialogs::expect(const QString& title, Answer answer) {
     return *this;
 }
 
-Dialogs& Dialogs::expectMessage(const std::string& text) {
-    answers_.push_back([text](QDialog& dialog) {
+Dialogs& Dialogs::expectMessage(const std::string& text, const QString& button) {
+    answers_.push_back([text, button](QDialog& dialog) {
         ASSERT_THAT(describe(dialog),
                     testing::AllOf(testing::StartsWith("message: "), testing::HasSubstr(text)));
-        ok(dialog);
+        press(dialog, button);
     });
     return *this;
 }

@@ -20,8 +20,8 @@ public:
 
     /// The answer has to close the dialog. It may open further ones on the way.
     Dialogs& expect(const QString& title, Answer answer);
-    /// A message box whose text contains this.
-    Dialogs& expectMessage(const std::string& text);
+    /// A message box whose text contains this, in which that button is pressed.
+    Dialogs& expectMessage(const std::string& text, const QString& button = "OK");
     /// A file dialog, in which this file is chosen.
     Dialogs& expectFileChoice(const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "tests/viewer/support/Widgets.h"
 
+#include <QBackingStore>
+#include <QLabel>
 #include <QTest>
 
 #include <stdexcept>
@@ -19,6 +21,18 @@ Control& labelled(const QWidget& window, const QString& text) {
 
 QAbstractButton& button(const QWidget& window, const QString& text) {
     return labelled<QAbstractButton>(window, text);
+}
+
+QLineEdit& field(const QWidget& window, const QString& label) {
+    QWidget* control = labelled<QLabel>(window, label).buddy();
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    return edit ? *edit : *control->findChild<QLineEdit*>();
+}
+
+QImage screenshot(const QWidget& widget) {
+    QCoreApplication::processEvents();
+    const auto& window = dynamic_cast<const QImage&>(*widget.backingStore()->paintDevice());
+    return window.copy({widget.mapTo(widget.window(), QPoint()), widget.size()});
 }
 
 void press(const QWidget& window, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
 
 #include <ostream>
 
@@ -10,7 +11,14 @@ namespace test {
 /// The push button, radio button or toolbar button with this text, mnemonic aside. Throws if there is none.
 QAbstractButton& button(const QWidget& window, const QString& text);
 
-/// Clicks that button with the mouse.
+/// The edit, on its own or in a combo box, that a label with this text belongs to. Throws if there is none.
+QLineEdit& field(const QWidget& window, const QString& label);
+
+/// The pixels that the widget has on the screen, once pending events are through. Unlike grab(), this paints
+/// nothing anew, and so it shows a repaint that was forgotten.
+QImage screenshot(const QWidget& widget);
+
+/// Clicks the button with this text.
 void press(const QWidget& window, const QString& text);
 
 /// Chooses the menu item with this text, mnemonic aside.

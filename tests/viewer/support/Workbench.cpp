@@ -1,6 +1,5 @@
 #include "tests/viewer/support/Workbench.h"
 
-#include <QBackingStore>
 #include <QSettings>
 #include <QTest>
 
@@ -39,10 +38,7 @@ viewer::CImageView& Workbench::view(int series) const {
 }
 
 QImage Workbench::onScreen(int series) const {
-    // Unlike grab(), this paints nothing anew, and so it shows a repaint that was forgotten.
-    QCoreApplication::processEvents();
-    const auto& window = dynamic_cast<const QImage&>(*frame.backingStore()->paintDevice());
-    return window.copy({viewport(series).mapTo(&frame, QPoint()), viewport(series).size()});
+    return screenshot(viewport(series));
 }
 
 QImage Workbench::imageOnScreen(int series) const {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "viewer/film/FilmBox.h"
+
+class QPainter;
+
+namespace viewer {
+
+// Both count in hundredths of an inch, with the y axis pointing down.
+
+/// What the film's image boxes cover. Null if it has none.
+QRect coveredArea(const FilmBox& film);
+
+/// Draws the boxes that reach into `area`: the outline of each, and its image as it is shown now, centred and
+/// as large as fits. Screen and paper differ only in the painter's scale.
+void drawFilm(QPainter& painter, const FilmBox& film, const QRectF& area);
+
+} // namespace viewer
