@@ -1,5 +1,6 @@
 #include "platform/OdbcConnection.h"
 
+#include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -26,6 +27,12 @@ std::string connectString(std::string_view dataSource, std::string_view user, st
     };
     return "DSN=" + escaped(dataSource) + ";UID=" + escaped(user) +
            ";PWD=" + (password.empty() ? "" : enclosed('{', password, '}'));
+}
+
+// A driver is unloaded with its last connection, and with it the library through which it reads odbc.ini.
+// That library never frees its cache, so each reloading would leak another.
+void keepSettingsLibraryLoaded() {
+    [[maybe_unused]] static void* const library = ::dlopen("libodbcinst.so.2", RTLD_LAZY);
 }
 
 // ODBC declares its input texts without const, and passes integer attributes as pointers.
@@ -83,6 +90,7 @@ private:
 
 OdbcConnection::OdbcConnection(std::string_view dataSource, std::string_view user, std::string_view password)
     : environment_(std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr)) {
+    keepSettingsLibraryLoaded();
     environment_->check(
         SQLSetEnvAttr(environment_->get(), SQL_ATTR_ODBC_VERSION, integerAttribute(SQL_OV_ODBC3), 0));
 

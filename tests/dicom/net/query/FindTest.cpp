@@ -3,7 +3,6 @@
 #include "tests/support/Command.h"
 
 #include <future>
-#include <regex>
 
 namespace {
 
@@ -12,16 +11,24 @@ using namespace testing;
 
 using Texts = std::vector<std::string>;
 
+/// Of a line such as "(0010,0020) LO [Q22 ]", without the padding.
+std::string valueIn(const std::string& line) {
+    const auto start = line.find('[');
+    if (start == line.npos)
+        return "";
+    const auto last = line.find_last_not_of(std::string(" \0", 2), line.rfind(']') - 1);
+    return line.substr(start + 1, last - start);
+}
+
 /// What findscu printed of each match: its values in tag order, each followed by "|".
 Texts matchesIn(const std::string& output) {
     EXPECT_THAT(output, HasSubstr("Received Final Find Response (Success)"));
-    static const std::regex element(R"(I: \([0-9a-f,]+\) .. (?:\[(.*?)[ \0]*\]|\(no value available\)) .*)");
     Texts matches;
     for (const std::string& line : dicom::split(output, '\n')) {
         if (line.starts_with("I: Find Response:"))
             matches.emplace_back();
-        else if (std::smatch parts; !matches.empty() && std::regex_match(line, parts, element))
-            matches.back() += parts.str(1) + "|";
+        else if (line.starts_with("I: (") && !matches.empty())
+            matches.back() += valueIn(line) + "|";
     }
     return matches;
 }
