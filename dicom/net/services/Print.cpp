@@ -8,18 +8,22 @@
 namespace dicom {
 namespace {
 
-/// A new instance with the attributes that the request carries, if any. The peer has no say in its UIDs.
-std::shared_ptr<SOP> receiveAttributes(Message& request, const SOP& prototype, const UI& transferSyntax) {
+/// A new instance with the attributes that the request carries, if any.
+std::shared_ptr<SOP>
+receiveAttributes(Message& request, const SOP& prototype, const UI& uid, const UI& transferSyntax) {
     if (!isPrintSOPClass(prototype.getSOPClassUID()))
         throw DServiceException(Status::ClassNotSupported, "Not a print management SOP class");
+    if (!request.hasDataSet())
+        return prototype.createWithInstanceUID(uid);
 
-    const auto instance = prototype.createWithNewInstanceUID();
-    const SOPInstanceRef identity = SOPInstanceRef::fromSOP(*instance);
-    if (request.hasDataSet())
-        instance->read(request.dataSet(), transferSyntax);
+    const auto instance = prototype.createFromStream(uid, request.dataSet(), transferSyntax);
     request.finish();
-    dynamic_cast<AbstractSOPCommonMod&>(*instance).setSOPClassAndInstanceUID(identity);
     return instance;
+}
+
+/// Whatever a data set says, the peer has no say in the two UIDs.
+void setIdentity(SOP& instance, const UI& uid) {
+    dynamic_cast<AbstractSOPCommonMod&>(instance).setSOPClassAndInstanceUID({instance.getSOPClassUID(), uid});
 }
 
 void modify(const SOPInstanceRef& reference, SOP& changes) {
@@ -28,7 +32,7 @@ void modify(const SOPInstanceRef& reference, SOP& changes) {
         throw DException("The instance is not of the requested SOP class");
 
     library().pool.keep(target, [&] {
-        changes.setSOPInstanceUID(target->getSOPInstanceUID());
+        setIdentity(changes, target->getSOPInstanceUID());
         target->assign(changes);
     });
 }
@@ -42,9 +46,10 @@ void DTCPContext::serveNCreate(Message& request) {
         response.setAffectedSOPClassUID(command.getAffectedSOPClassUID());
 
         const SOP& prototype = prototypeFor(request, command.getAffectedSOPClassUID());
-        const auto instance = receiveAttributes(request, prototype, contextOf(request).transferSyntax);
-        response.setAffectedSOPInstanceUID(instance->getSOPInstanceUID());
-        library().pool.keep(instance);
+        const UI uid = library().pool.newUID();
+        const auto instance = receiveAttributes(request, prototype, uid, contextOf(request).transferSyntax);
+        library().pool.keep(instance, [&] { setIdentity(*instance, uid); });
+        response.setAffectedSOPInstanceUID(uid);
         log("server: N-CREATE complete");
     });
     respond(request, status, response);
@@ -54,7 +59,8 @@ void DTCPContext::serveNSet(Message& request) {
     const Status status = attempt(request, Status::ProcessingFailure, [&] {
         const auto command = request.decodeCommand<NSetRQMsg>();
         const SOP& prototype = prototypeFor(request, command.getRequestedSOPClassUID());
-        const auto changes = receiveAttributes(request, prototype, contextOf(request).transferSyntax);
+        const auto changes =
+            receiveAttributes(request, prototype, library().pool.newUID(), contextOf(request).transferSyntax);
         modify({command.getRequestedSOPClassUID(), command.getRequestedSOPInstanceUID()}, *changes);
         log("server: N-SET complete");
     });

@@ -39,6 +39,7 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     const std::string uid = created.command.uid(CommandSet::affectedInstance);
     EXPECT_THAT(uid, testing::StartsWith(application.uidPrefix));
 
+    const std::uint64_t usedBySession = application.pool.used();
     const auto changed = peer.ask(sessionContext, nSet(uid), otherUIDs + onPaper);
     EXPECT_EQ(changed.status(), 0);
     EXPECT_EQ(changed.command.number(CommandSet::commandField), 0x8120);
@@ -49,7 +50,7 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     EXPECT_EQ(session->getMediumType().text, "PAPER");
     EXPECT_EQ(session->getSOPClassUID().text, basicFilmSessionUID);
     EXPECT_EQ(session->getSOPInstanceUID().text, uid);
-    EXPECT_EQ(application.pool.used(), ObjectPool::nominalSize);
+    EXPECT_EQ(application.pool.used(), usedBySession);
 }
 
 TEST_F(PrintServices, CreateWithoutADataSetAndAcknowledgeAnActionWithOne) {
