@@ -55,6 +55,14 @@ double Process::residentMegabytes() const {
     return test::residentMegabytes(id_);
 }
 
+double Process::peakMegabytes() const {
+    std::ifstream status("/proc/" + std::to_string(id_) + "/status");
+    for (std::string word; status >> word;)
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)
+            return kilobytes / 1024;
+    throw std::runtime_error("the process has ended");
+}
+
 double residentMegabytes(pid_t process) {
     double mappedPages = 0;
     double residentPages = 0;

@@ -23,6 +23,8 @@ public:
     int threads() const;
     int descriptors() const;
     double residentMegabytes() const;
+    /// The most that has been resident at any time.
+    double peakMegabytes() const;
 
 private:
     int entriesOf(const std::string& folder) const;
