@@ -1,7 +1,8 @@
 // Makes SQLite understand the queries as PostgreSQL does: it gains TO_DATE, and LIKE heeds case.
-// The ODBC driver loads this into every connection (LoadExt in odbc.ini).
+// The ODBC driver loads this into every connection (LoadExt in odbc.ini). It calls the same shared
+// SQLite library as the driver, and so has no global state for the connections' threads to contend for.
 
-#include <sqlite3ext.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
@@ -9,8 +10,6 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
-
-SQLITE_EXTENSION_INIT1
 
 namespace {
 
@@ -54,8 +53,7 @@ void toDate(sqlite3_context* context, int, sqlite3_value** arguments) {
 
 } // namespace
 
-extern "C" int sqlite3_extension_init(sqlite3* database, char** error, const sqlite3_api_routines* api) {
-    SQLITE_EXTENSION_INIT2(api)
+extern "C" int sqlite3_extension_init(sqlite3* database, char** error, const sqlite3_api_routines*) {
     const int result = sqlite3_create_function(database, "TO_DATE", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                                nullptr, toDate, nullptr, nullptr);
     if (result != SQLITE_OK)
