@@ -76,7 +76,7 @@ TEST(MultiFrameSequence, RefusesUnsoundItems) {
     };
     auto target = noise<Gray<uint8>>(4, 1);
     for (const auto& [items, complaint] : cases)
-        EXPECT_THAT([&] { MultiFrameSequence(bytesOf(items), target); },
+        EXPECT_THAT(([&, &items = items] { MultiFrameSequence(bytesOf(items), target); }),
                     testing::ThrowsMessage<ImageError>(testing::HasSubstr(complaint)));
 }
 
