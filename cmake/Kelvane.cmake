@@ -46,6 +46,7 @@ endfunction()
 # kelvane_test(<target> SOURCES <file>... [USES <target>...] [MAIN <target>])
 #
 # A GoogleTest program. Its tests carry the name of their top folder under tests/ as their label.
+# If one has "Concurren" in its name, the program is among those that the tsan preset builds.
 function(kelvane_test target)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "MAIN" "SOURCES;USES")
     if(NOT arg_MAIN)
@@ -59,4 +60,11 @@ function(kelvane_test target)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES LABELS ${label} TIMEOUT 300
             ENVIRONMENT LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0)
+
+    foreach(source ${arg_SOURCES})
+        file(STRINGS ${source} concurrent REGEX "Concurren")
+        if(concurrent)
+            add_dependencies(concurrency_tests ${target})
+        endif()
+    endforeach()
 endfunction()
