@@ -55,8 +55,8 @@ void Socket::tuneForDialogue() {
     switchOn(descriptor_, SOL_SOCKET, SO_KEEPALIVE);
 }
 
-// Each answer makes the system delay its acknowledgements again, in the hope of sending them with the
-// next. A sender that holds back a short segment until the last is acknowledged then waits for 40 ms.
+// The system delays an acknowledgement in the hope of sending it with an answer. A sender that holds back
+// a short segment until the one before is acknowledged would then wait for 40 ms, and so would we.
 void Socket::acknowledgePromptly() const {
     switchOn(descriptor_, IPPROTO_TCP, TCP_QUICKACK);
 }
@@ -66,6 +66,13 @@ std::size_t Socket::receive(std::span<std::byte> target, std::span<std::byte> ov
         awaitBytesUntil(*deadline_);
     std::array vectors{vectorOf(target), vectorOf(overflow)};
     msghdr message = messageOf(vectors);
+    if (tuned_) {
+        if (const auto count = ::recvmsg(descriptor_.get(), &message, MSG_DONTWAIT); count >= 0)
+            return count;
+        if (errno != EAGAIN)
+            throwSystemError("receive");
+        acknowledgePromptly();
+    }
     return systemCall("receive", [&] { return ::recvmsg(descriptor_.get(), &message, 0); });
 }
 
@@ -88,8 +95,6 @@ void Socket::send(std::initializer_list<std::span<const std::byte>> parts) {
         unsent = withoutFirstBytes(
             unsent, systemCall("send", [&] { return ::sendmsg(descriptor_.get(), &message, MSG_NOSIGNAL); }));
     }
-    if (tuned_)
-        acknowledgePromptly();
 }
 
 void Socket::endSending() const {
