@@ -98,7 +98,10 @@ public:
         require(components > 0 && components <= mostComponents, "the number of components is not valid");
 
         for (int component = 0; component < components; ++component) {
-            unscanned_.push_back(readByte(segment));
+            // libjpeg would decode the first of the two twice, and take the other from unwritten memory.
+            const int identifier = readByte(segment);
+            require(std::ranges::count(unscanned_, identifier) == 0, "two components have one identifier");
+            unscanned_.push_back(identifier);
             const int sampling = readByte(segment);
             require(!header_.lossless || sampling == oneByOneSampling, "a lossless frame is subsampled");
             segment.read(1); // the quantisation table
