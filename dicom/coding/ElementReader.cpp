@@ -68,6 +68,12 @@ void ElementReader::require(std::uint64_t count) const {
     stream_.require(count);
 }
 
+void ElementReader::admitParts(std::size_t count) {
+    *partsOfDataSet_ += count;
+    if (*partsOfDataSet_ > maxParts)
+        throw DException("The data set has too many values and items");
+}
+
 ElementReader ElementReader::valueReader(const ElementHeader& header) const {
     ElementReader reader = *this;
     reader.onlyGroup_.reset();

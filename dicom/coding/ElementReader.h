@@ -21,6 +21,10 @@ public:
     /// What peekTag() reports at the end. It lies above every tag that can be wanted.
     static constexpr Tag endTag{delimiterGroup, 0xFFFF};
 
+    /// The most items, and texts in lists, that one data set may hold at all its levels together. Each takes
+    /// up to a hundred times more room in memory than in the stream. A full disc's directory has far fewer.
+    static constexpr std::size_t maxParts = 2'000'000;
+
     /// Reads to the end of the stream.
     ElementReader(DStreamBase& stream, const TransferSyntax& syntax) : stream_(stream), syntax_(&syntax) {}
 
@@ -56,6 +60,9 @@ public:
     /// Throws unless `count` more bytes can follow, both within the enclosing item and in the stream.
     void require(std::uint64_t count) const;
 
+    /// Counts towards `maxParts`, and throws beyond it. Ask before making room for them.
+    void admitParts(std::size_t count);
+
     /// Whether require() can vouch for a length. On a network stream it cannot, until the last fragment.
     bool knowsItsLimit() const { return stream_.limit() != DStreamBase::noLimit; }
 
@@ -85,6 +92,9 @@ private:
     /// The stream position at which the innermost item of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;
     int depth_ = 0;
+    std::size_t parts_ = 0;
+    /// The readers of values and items are copies that count in the reader of their data set.
+    std::size_t* partsOfDataSet_ = &parts_;
 };
 
 } // namespace dicom

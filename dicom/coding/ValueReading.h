@@ -81,8 +81,10 @@ void readValue(ElementReader& reader,
 template <class Item>
 void readValue(ElementReader& reader, const ElementHeader& header, std::list<Item>& items) {
     items.clear();
-    reader.readSequence(header.length,
-                        [&items](ElementReader& content) { decodeDataSet(content, items.emplace_back()); });
+    reader.readSequence(header.length, [&items](ElementReader& content) {
+        content.admitParts(1);
+        decodeDataSet(content, items.emplace_back());
+    });
 }
 
 } // namespace dicom

@@ -193,6 +193,12 @@ TEST(Jpeg, NeverConvertsTheColoursOfALosslessFrame) {
     EXPECT_EQ(decode<BGR<uint16>>(jfif + frameHeader + oneHuffmanCode + scan, 1, 1), Values(3, 2048 + 32767));
 }
 
+TEST(Jpeg, RefusesComponentsWithOneIdentifier) {
+    const std::string jpeg = "\xFF\xD8\xFF\xC1\0\x11\x0C\0\1\0\1\3\1\x11\0\2\x11\0\1\x11\0"s;
+    EXPECT_THAT([&] { openJpeg(bytesOf(jpeg)); },
+                testing::ThrowsMessage<ImageError>(testing::HasSubstr("one identifier")));
+}
+
 TEST(Jpeg, DecodesFramesOfOtherEncodersAndInColour) {
     const auto extended = JpegSample::of(pydicomFile("test_files/JPGExtended.dcm"));
     expectWithin(1, decodeAll<Gray<uint16>>(extended, 256, 1024), extended.expected);

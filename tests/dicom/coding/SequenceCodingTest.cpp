@@ -86,5 +86,13 @@ TEST(SequenceCoding, BrokenStructureIsRefused) {
         EXPECT_THAT([&] { decoded(cases[i].first); }, test::failsWith(cases[i].second)) << "case " << i;
 }
 
+TEST(SequenceCoding, ItemsAndListedTextsShareOneLimit) {
+    // The texts alone are one short of it.
+    const std::string texts = implicitElement(test::sample::attr::FrameTimeVector.tag,
+                                              std::string(ElementReader::maxParts - 2, '\\'));
+    EXPECT_THAT([&] { decoded(implicitElement(studies, item("") + item("")) + texts); },
+                test::failsWith("The data set has too many values and items"));
+}
+
 } // namespace
 } // namespace dicom
