@@ -47,10 +47,12 @@ def sequences():
     return dataset(
         AnatomicRegionSequence=coded(AnatomicRegionModifierSequence=coded()),
         ReferencedImageSequence=[dataset(ReferencedSOPClassUID="1.2.3", ReferencedSOPInstanceUID="1.2.4")],
-        ContrastBolusAdministrationRouteSequence=coded(AdditionalDrugSequence=coded(), ContrastFlowRate=[1, 2]),
+        ContrastBolusAdministrationRouteSequence=coded(
+            AdditionalDrugSequence=coded(), ContrastFlowRate=[1, 2]),
         RecommendedViewingMode="SUB",
         DeviceSequence=coded(DeviceLength=5),
-        MaskSubtractionSequence=[dataset(MaskOperation="AVG_SUB", MaskFrameNumbers=[1, 2], MaskSubPixelShift=[0.5, 0])],
+        MaskSubtractionSequence=[
+            dataset(MaskOperation="AVG_SUB", MaskFrameNumbers=[1, 2], MaskSubPixelShift=[0.5, 0])],
         VOILUTSequence=[table])
 
 
@@ -131,7 +133,8 @@ def message(context, data=None, **command):
 
 
 def proposal(context, sop_class):
-    return item(0x20, bytes([context, 0, 0, 0]) + item(0x30, sop_class.encode()) + item(0x40, IMPLICIT.encode()))
+    syntaxes = item(0x30, sop_class.encode()) + item(0x40, IMPLICIT.encode())
+    return item(0x20, bytes([context, 0, 0, 0]) + syntaxes)
 
 
 def connections(images):
@@ -167,9 +170,11 @@ def connections(images):
 def pixel_data(files):
     for file in files:
         image = pydicom.dcmread(file, force=True)
-        if "PixelData" in image and image.file_meta.get("TransferSyntaxUID") in pydicom.uid.JPEGTransferSyntaxes:
+        syntax = image.file_meta.get("TransferSyntaxUID")
+        if "PixelData" in image and syntax in pydicom.uid.JPEGTransferSyntaxes:
             yield image.PixelData
-            yield next(pydicom.encaps.generate_pixel_data_frame(image.PixelData, image.get("NumberOfFrames", 1)))
+            frames = image.get("NumberOfFrames", 1)
+            yield next(pydicom.encaps.generate_pixel_data_frame(image.PixelData, frames))
 
 
 def directories(images):
