@@ -124,6 +124,22 @@ TEST_F(MainFrame, PrintsTheSelectedImageAtItsSizeOnTheScreenOrAsLargeAsThePageAl
     EXPECT_NEAR(printedResolution(4.9), 24, 1);
 }
 
+TEST_F(MainFrame, PrintsAnImageWithoutLossOrSaysThatItCouldNot) {
+    const CImageDoc& image = open(test::slope({192, 96}));
+    const auto printTo = [&](const std::string& path) {
+        frame.printer().setOutputFileName(QString::fromStdString(path));
+        test::choose(frame, "Print");
+    };
+    dialogs.expectPrintDialog().expectMessage("The image could not be printed.");
+    printTo("/dev/full");
+
+    dialogs.expectPrintDialog();
+    printTo(folder / "page.pdf");
+    test::outputOf("pdfimages -png " + folder / "page.pdf " + folder / "printed");
+    EXPECT_TRUE(
+        test::looksLike(QImage(QString::fromStdString(folder / "printed-000.png")), image.shownImage()));
+}
+
 TEST_F(MainFrame, ASeriesHoldsTheFilesThatOpened) {
     openAll("a");
     SeriesDocManager series(0, frame);

@@ -82,9 +82,7 @@ protected:
     }
 
     test::Dialogs& expectPrinting() {
-        // QDialog's accept(), since the print dialog's own would first look at the file.
-        return dialogs.expectMessage("Do you want to print this film session?", "Yes")
-            .expect("Print", [](QDialog& dialog) { dialog.QDialog::accept(); });
+        return dialogs.expectMessage("Do you want to print this film session?", "Yes").expectPrintDialog();
     }
 
     /// The pages as another program renders them.

@@ -1,6 +1,10 @@
 #include "viewer/film/FilmDrawing.h"
 
+#include "viewer/film/FilmSize.h"
+
 #include <QPainter>
+
+#include <algorithm>
 
 namespace viewer {
 namespace {
@@ -8,8 +12,6 @@ namespace {
 constexpr int outlineWidth = 2;
 
 void drawFitted(QPainter& painter, const QImage& image, const QRectF& box) {
-    if (image.isNull())
-        return;
     QRectF target({}, QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatio));
     target.moveCenter(box.center());
     painter.drawImage(target, image);
@@ -25,8 +27,7 @@ QRect coveredArea(const FilmBox& film) {
 }
 
 void drawFilm(QPainter& painter, const FilmBox& film, const QRectF& area) {
-    // Without the second hint a print job would carry the images as lossy JPEG.
-    painter.setRenderHints(QPainter::SmoothPixmapTransform | QPainter::LosslessImageRendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setPen(QPen(Qt::black, outlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     for (const ImageBox& box : film.imageBoxes) {
         const QRectF rect = box.rect.downwards();
@@ -36,6 +37,18 @@ void drawFilm(QPainter& painter, const FilmBox& film, const QRectF& area) {
         if (box.document)
             drawFitted(painter, box.document->shownImage(), rect);
     }
+}
+
+void printFilm(QPainter& page, const FilmBox& film) {
+    const QRectF area = coveredArea(film);
+    if (area.isEmpty())
+        return;
+
+    const QPaintDevice& paper = *page.device();
+    const double trueScale = double(paper.logicalDpiX()) / unitsPerInch;
+    const double scale = std::min({trueScale, paper.width() / area.width(), paper.height() / area.height()});
+    page.setTransform(QTransform::fromScale(scale, scale).translate(-area.left(), -area.top()));
+    drawFilm(page, film, area);
 }
 
 } // namespace viewer

@@ -4,7 +4,7 @@
 
 namespace viewer {
 
-/// A refusal of the film model or a failure to print. Its text is for the user.
+/// A refusal of the film model. Its text is for the user.
 class FilmError : public std::runtime_error {
 public:
     using runtime_error::runtime_error;

@@ -1,9 +1,8 @@
 #include "viewer/film/PrintScrollView.h"
 
 #include "viewer/dialogs/MessageBox.h"
+#include "viewer/dialogs/PrintJob.h"
 #include "viewer/film/FilmDrawing.h"
-#include "viewer/film/FilmError.h"
-#include "viewer/film/FilmPrinting.h"
 #include "viewer/film/FilmSize.h"
 #include "viewer/res/Theme.h"
 #include "viewer/views/CImageView.h"
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QScrollBar>
 
 namespace viewer {
@@ -94,15 +92,9 @@ void PrintScrollView::showMenuAt(QPoint globalPosition) {
 void PrintScrollView::printAll() {
     if (!askQuestion(this, "Do you want to print this film session?"))
         return;
-    QPrintDialog dialog(&printer_, this);
-    dialog.setOption(QPrintDialog::PrintPageRange, false);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    try {
-        printFilms(document_.session(), printer_);
-    } catch (const FilmError& failure) {
-        showMessage(this, failure.what());
-    }
+    const std::span films = document_.session().filmBoxes();
+    const auto drawPage = [films](QPainter& page, int currentPage) { printFilm(page, films[currentPage]); };
+    PrintJob{int(films.size()), drawPage, "The film session could not be printed."}.run(printer_, this);
 }
 
 void openPrintPreview(FilmSession session, QPrinter& printer, QWidget& mainWindow) {

@@ -6,6 +6,7 @@
 #include "viewer/dialogs/CMonitorSetupDlg.h"
 #include "viewer/dialogs/CSelectPaneDlg.h"
 #include "viewer/dialogs/MessageBox.h"
+#include "viewer/dialogs/PrintJob.h"
 #include "viewer/film/PrintScrollView.h"
 #include "viewer/film/dialogs/DicomPrintDialog.h"
 #include "viewer/frames/SerieControls.h"
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -162,18 +162,16 @@ QPrinter& CMainFrame::printer() {
 
 void CMainFrame::printImage() {
     const auto selected = selectedDocuments();
-    if (selected.empty() || QPrintDialog(&printer(), this).exec() != QDialog::Accepted)
+    if (selected.empty())
         return;
 
-    QPainter page;
-    if (page.begin(&printer())) {
-        const double dotsPerPixel = double(printer().logicalDpiX()) / logicalDpiX();
-        QSizeF size = QSizeF(selected.front()->zoomedSize()) * dotsPerPixel;
+    const auto drawPage = [this, &image = *selected.front()](QPainter& page, int) {
+        const double dotsPerPixel = double(page.device()->logicalDpiX()) / logicalDpiX();
+        QSizeF size = QSizeF(image.zoomedSize()) * dotsPerPixel;
         size.scale(size.boundedTo(page.viewport().size()), Qt::KeepAspectRatio);
-        page.drawImage(QRectF({0, 0}, size), selected.front()->shownImage());
-    }
-    if (!page.isActive() || !page.end())
-        showMessage(this, "The image could not be printed.");
+        page.drawImage(QRectF({0, 0}, size), image.shownImage());
+    };
+    PrintJob{1, drawPage, "The image could not be printed."}.run(printer(), this);
 }
 
 } // namespace viewer

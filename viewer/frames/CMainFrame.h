@@ -55,6 +55,7 @@ private:
     void Annotate();
     void DicomPrint();
     void MonitorSetup();
+    /// Prints the first selected image at its size on the screen, or as large as the page allows.
     void printImage();
 
     SerieControls* serieControls_ = nullptr;

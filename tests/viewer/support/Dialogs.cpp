@@ -56,6 +56,11 @@ Dialogs& Dialogs::expectFileChoice(const std::string& path) {
     return *this;
 }
 
+Dialogs& Dialogs::expectPrintDialog() {
+    // QDialog's accept(), since the print dialog's own would first look at the file.
+    return expect("Print", [](QDialog& dialog) { dialog.QDialog::accept(); });
+}
+
 void Dialogs::ok(QDialog& dialog) {
     press(dialog, "OK");
 }

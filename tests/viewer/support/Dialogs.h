@@ -24,6 +24,8 @@ public:
     Dialogs& expectMessage(const std::string& text, const QString& button = "OK");
     /// A file dialog, in which this file is chosen.
     Dialogs& expectFileChoice(const std::string& path);
+    /// The print dialog, which is accepted with the printer as it stands.
+    Dialogs& expectPrintDialog();
 
     static void ok(QDialog& dialog);
     static void cancel(QDialog& dialog);
