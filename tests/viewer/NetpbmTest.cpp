@@ -41,11 +41,10 @@ TEST_F(Netpbm, ReadsCommentsWideSamplesAndText) {
     }
 }
 
-TEST_F(Netpbm, AMapOfSixteenBitColourOpensBlack) {
+TEST_F(Netpbm, AMapOfSixteenBitColourShowsItsHighBytes) {
     test::writeFile(folder / "map", "P6\n1 1\n65535\nabcdef");
     openFile(folder / "map");
-    press("Negative");
-    EXPECT_EQ(onScreen().pixel(view().imageRect().topLeft()), qRgb(0, 0, 0));
+    EXPECT_EQ(imageOnScreen().pixel(0, 0), qRgb('a', 'c', 'e'));
 }
 
 TEST_F(Netpbm, SaysWhyAFileCannotBeOpened) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <sstream>
 
 namespace viewer {
@@ -43,7 +44,7 @@ Header readHeader(ByteReader& reader) {
 }
 
 template <class Pixel>
-std::unique_ptr<CImage> readPixels(const Header& header, ByteReader& reader) {
+std::unique_ptr<Image<Pixel>> readPixels(const Header& header, ByteReader& reader) {
     const std::size_t leastBytesPerPixel = header.isText ? 1 : sizeof(Pixel);
     if (reader.remaining() / leastBytesPerPixel / header.width < std::size_t(header.height))
         throw EndOfFile();
@@ -62,12 +63,29 @@ std::unique_ptr<CImage> readPixels(const Header& header, ByteReader& reader) {
     return image;
 }
 
+/// Colours of 16 bits can be neither converted for the screen nor windowed.
+std::unique_ptr<CImage> highBytesOf(const Image<BGR<uint16>>& wide) {
+    auto image = std::make_unique<Image<BGR<uint8>>>();
+    image->create(wide.width(), wide.height());
+    for (int row = 0; row < wide.height(); ++row) {
+        std::ranges::transform(wide.row(row), image->writableRow(row).begin(), [](BGR<uint16> pixel) {
+            const auto [red, green, blue] = pixel.channel;
+            return BGR<uint8>{uint8(red >> 8), uint8(green >> 8), uint8(blue >> 8)};
+        });
+    }
+    return image;
+}
+
 std::unique_ptr<CImage> readMap(ByteReader& reader) {
     const Header header = readHeader(reader);
     const bool wide = header.maximum > std::numeric_limits<uint8>::max();
+    if (header.isColour && wide)
+        return highBytesOf(*readPixels<BGR<uint16>>(header, reader));
     if (header.isColour)
-        return wide ? readPixels<BGR<uint16>>(header, reader) : readPixels<BGR<uint8>>(header, reader);
-    return wide ? readPixels<Gray<uint16>>(header, reader) : readPixels<Gray<uint8>>(header, reader);
+        return readPixels<BGR<uint8>>(header, reader);
+    if (wide)
+        return readPixels<Gray<uint16>>(header, reader);
+    return readPixels<Gray<uint8>>(header, reader);
 }
 
 } // namespace
