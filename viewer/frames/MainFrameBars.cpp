@@ -27,6 +27,7 @@ void CMainFrame::createMenus(QToolBar& toolBar) {
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&About Kelvane...", this, [this] { CAboutDlg(this).exec(); });
 
+    addAction("Open", QKeySequence::Open, this, &CMainFrame::LoadLocal);
     addAction("Print", QKeySequence::Print, this, &CMainFrame::printImage);
 }
 
