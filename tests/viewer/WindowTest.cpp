@@ -5,6 +5,10 @@
 namespace viewer {
 namespace {
 
+int shadeOf(Window window, int value) {
+    return window.table({.isSigned = value < 0}, false)[value];
+}
+
 TEST(Window, SpreadsItsRangeFromBlackToWhite) {
     const struct {
         Window window;
@@ -18,7 +22,7 @@ TEST(Window, SpreadsItsRangeFromBlackToWhite) {
         {{65000, 4000}, 0, 0},  {{-32000, 4000}, 32767, 255},
     };
     for (const auto& [window, value, shade] : cases)
-        EXPECT_EQ(window.shadeOf(value), shade) << window.level << '/' << window.width << " at " << value;
+        EXPECT_EQ(shadeOf(window, value), shade) << window.level << '/' << window.width << " at " << value;
 }
 
 TEST(Window, TableReadsOnlyTheStoredBitsAndTheirSign) {
@@ -37,8 +41,8 @@ TEST(Window, TableReadsOnlyTheStoredBitsAndTheirSign) {
 TEST(Window, SpansFromTheSmallestValueToTheLargest) {
     for (const auto& [smallest, largest] : {std::pair(-2000, 1001), {0, 65535}, {-32768, -100}}) {
         const Window window = Window::spanning(smallest, largest);
-        EXPECT_EQ(window.shadeOf(smallest), 0);
-        EXPECT_EQ(window.shadeOf(largest), 254);
+        EXPECT_EQ(shadeOf(window, smallest), 0);
+        EXPECT_EQ(shadeOf(window, largest), 254);
     }
     EXPECT_EQ(Window::spanning(7, 7), (Window{7, 1}));
 }

@@ -33,17 +33,18 @@ Window Window::spanning(int smallest, int largest) {
     return {smallest + half, std::max(1, 2 * half)};
 }
 
-int Window::shadeOf(int value) const {
-    return Ramp(*this)(value);
-}
-
 WindowTable Window::table(PixelCoding coding, bool inverted) const {
     const Ramp ramp(*this);
     WindowTable result;
-    for (std::uint16_t stored = 0; auto& entry : result.entries()) {
+    const auto entries = result.entries();
+    // The bits above the value make no difference, so the entries repeat.
+    const auto period = entries.first(std::size_t{1} << (coding.lowBit + coding.bitsStored));
+    for (std::uint16_t stored = 0; auto& entry : period) {
         const int shade = ramp(coding.valueOf(stored++));
         entry = imaging::uint16(inverted ? white - shade : shade);
     }
+    for (auto next = entries.begin() + period.size(); next != entries.end();)
+        next = std::ranges::copy(period, next).out;
     return result;
 }
 

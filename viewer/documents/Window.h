@@ -15,10 +15,7 @@ struct Window {
     /// The narrowest window that holds both values.
     static Window spanning(int smallest, int largest);
 
-    /// The brightness of a pixel value, from 0 to 255.
-    int shadeOf(int value) const;
-
-    /// The brightness for every pattern of stored bits.
+    /// The brightness, from 0 to 255, for every pattern of stored bits.
     WindowTable table(PixelCoding coding, bool inverted) const;
 
     bool operator==(const Window&) const = default;
