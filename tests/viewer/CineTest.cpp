@@ -48,6 +48,25 @@ TEST_F(CineRun, TheButtonsStepThroughPlainAndCompressedFrames) {
     }
 }
 
+TEST_F(CineRun, TheDataCountsThePlainFramesUnlessTheFileDoes) {
+    const std::string whole = writeRun();
+    const std::pair<const char*, int> cases[] = {
+        {"del image.NumberOfFrames", 4},
+        {"del image.NumberOfFrames\npixels = pixels.ravel()[:-100]", 3},
+        {"image.NumberOfFrames = 2", 2},
+    };
+    for (const auto& [changes, count] : cases) {
+        SCOPED_TRACE(changes);
+        openFile(test::DicomImage{.modality = "XA", .frames = 4, .bitsStored = 8, .changes = changes}.writeTo(
+            folder / "changed"));
+        press("Last Frame");
+        EXPECT_EQ(document().frameCount(), count);
+        EXPECT_TRUE(
+            looksLike(imageOnScreen(), test::referenceRendering(whole, "+F " + std::to_string(count))));
+        press("Close");
+    }
+}
+
 TEST_F(CineRun, TheWindowAndEveryMixOfOperationsStayInForce) {
     openFile(writeRun());
     document().setWindowLevel(100, 80);
