@@ -54,12 +54,12 @@ TEST(DisplayImage, IsTheSameOpaquePictureAtEveryScreenDepth) {
 
     for (int bitsPerPixel : {8, 24, 32}) {
         DisplayImage display(bitsPerPixel);
-        display.convert(source, true);
+        display.buildDisplayImageLowByte(source, true);
         EXPECT_EQ(display.picture().depth(), bitsPerPixel);
         EXPECT_TRUE(looksLike(display.picture(), expected));
     }
     DisplayImage display(32);
-    display.convert(source, false);
+    display.buildDisplayImageLowByte(source, false);
     EXPECT_EQ(display.picture().constBits()[3], 0xFF);
 }
 

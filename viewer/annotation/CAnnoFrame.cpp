@@ -21,17 +21,17 @@ CAnnoFrame::CAnnoFrame(QWidget* parent) : QMainWindow(parent) {
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void CAnnoFrame::open(const SeriesDocManager& series) {
+void CAnnoFrame::open(const SeriesDocManager& annotatedSeries) {
     if (!centralWidget())
-        createView(series);
+        createView(annotatedSeries);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-void CAnnoFrame::createView(const SeriesDocManager& series) {
-    auto* view = new CAnnoView(series.firstDocument());
+void CAnnoFrame::createView(const SeriesDocManager& annotatedSeries) {
+    auto* view = new CAnnoView(annotatedSeries.firstDocument());
     connect(view->document(), &CImageDoc::closing, this, &QWidget::close);
     setCentralWidget(view);
     createToolBar(*view);
@@ -39,13 +39,14 @@ void CAnnoFrame::createView(const SeriesDocManager& series) {
 }
 
 void CAnnoFrame::createToolBar(CAnnoView& view) {
-    QToolBar* bar = addToolBar("Annotation Tools");
-    bar->setIconSize({drawingSize, drawingSize});
-    bar->setMovable(false);
+    QToolBar* annotationToolBar = addToolBar("Annotation Tools");
+    annotationToolBar->setIconSize({drawingSize, drawingSize});
+    annotationToolBar->setMovable(false);
 
     const auto toolCommand = [&](Drawing drawing, const char* name, const char* toolTip,
                                  AnnotationTool tool) {
-        QAction* action = bar->addAction(iconOf(drawing), name, &view, [&view, tool] { view.setTool(tool); });
+        QAction* action =
+            annotationToolBar->addAction(iconOf(drawing), name, &view, [&view, tool] { view.setTool(tool); });
         action->setToolTip(toolTip);
         action->setCheckable(true);
         connect(&view, &CAnnoView::toolChanged, action,
@@ -53,9 +54,9 @@ void CAnnoFrame::createToolBar(CAnnoView& view) {
     };
 
     using enum AnnotationTool;
-    bar->addAction(iconOf(picture::pointer), "Select")->setEnabled(false);
+    annotationToolBar->addAction(iconOf(picture::pointer), "Select")->setEnabled(false);
     toolCommand(picture::eraser, "Erase", "Erase: click inside a rectangle or an ellipse", Erase);
-    bar->addSeparator();
+    annotationToolBar->addSeparator();
     toolCommand(picture::letter, "Text", "Text: click where it is to stand", Text);
     toolCommand(picture::ruler, "Ruler", "Ruler: drag to measure a length in pixels", Ruler);
     toolCommand(picture::ellipse, "Ellipse", "Ellipse: drag to measure the pixels inside", Ellipse);

@@ -16,10 +16,10 @@ public:
     explicit CAnnoFrame(QWidget* parent);
 
     /// Brings the window to the front. It shows the first image of the series that it was first given.
-    void open(const SeriesDocManager& series);
+    void open(const SeriesDocManager& annotatedSeries);
 
 private:
-    void createView(const SeriesDocManager& series);
+    void createView(const SeriesDocManager& annotatedSeries);
     void createToolBar(CAnnoView& view);
 };
 

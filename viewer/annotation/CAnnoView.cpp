@@ -61,7 +61,7 @@ void CAnnoView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CAnnoView::mouseMoveEvent(QMouseEvent* event) {
-    if (currentShape_ && (currentTool_ == Polygon || event->buttons() & Qt::LeftButton))
+    if (polygonInProgress() || (currentShape_ && event->buttons() & Qt::LeftButton))
         dragTo(event->pos() - imageOffset());
 }
 
@@ -74,7 +74,7 @@ void CAnnoView::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CAnnoView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (currentShape_ && currentTool_ == Polygon && event->button() == Qt::LeftButton)
+    if (polygonInProgress() && event->button() == Qt::LeftButton)
         storeCurrentShape();
 }
 
@@ -113,7 +113,7 @@ void CAnnoView::addTextAt(QPoint point) {
 }
 
 void CAnnoView::addVertexAt(QPoint point) {
-    if (currentShape_)
+    if (polygonInProgress())
         static_cast<PolygonShape&>(*currentShape_).addVertex(point);
     else
         currentShape_ = std::make_unique<PolygonShape>(point);

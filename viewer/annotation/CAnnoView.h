@@ -38,6 +38,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    bool polygonInProgress() const { return currentShape_ && currentTool_ == AnnotationTool::Polygon; }
     void useToolAt(QPoint point);
     void addTextAt(QPoint point);
     void addVertexAt(QPoint point);

@@ -25,10 +25,10 @@ CBrowserDlg::CBrowserDlg(const dicom::DicomDirReader& reader, QWidget* parent)
 
     QDialogButtonBox* buttons = layOutWithButtons(*this, tree_);
     buttons->addButton("&Help", QDialogButtonBox::HelpRole);
-    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setEnabled(false);
-    connect(tree_, &QTreeWidget::itemSelectionChanged, ok,
-            [this, ok] { ok->setDisabled(tree_->selectedItems().isEmpty()); });
+    QPushButton* okButton = buttons->button(QDialogButtonBox::Ok);
+    okButton->setEnabled(false);
+    connect(tree_, &QTreeWidget::itemSelectionChanged, okButton,
+            [this, okButton] { okButton->setDisabled(tree_->selectedItems().isEmpty()); });
     resize(780, 420);
 }
 

@@ -117,9 +117,11 @@ void CImageDoc::reorient(void (imaging::CImage::*operation)(), void (Orientation
 
 void CImageDoc::rebuildDisplayImage(Hint hint) {
     if (windowed_)
-        display_.lookUp(*source_, window_.table(coding_, inverted_));
+        display_.buildDisplayImageWindowed(*source_, window_.table(coding_, inverted_));
+    else if (source_->bitsPerChannel() > 8)
+        display_.buildDisplayImageHighByte(*source_, inverted_);
     else
-        display_.convert(*source_, inverted_);
+        display_.buildDisplayImageLowByte(*source_, inverted_);
     emit updated(hint);
 }
 

@@ -43,21 +43,27 @@ int DisplayImage::screenBitsPerPixel() {
     return QPixmap(1, 1).toImage().depth();
 }
 
-void DisplayImage::convert(const CImage& source, bool inverted) {
-    const auto fill = [&](auto& image) {
-        if (source.bitsPerChannel() > 8)
-            source.dispatchConvertPixelsHighByte(image);
-        else
-            source.dispatchConvertPixels(image);
+void DisplayImage::buildDisplayImageLowByte(const CImage& source, bool inverted) {
+    std::visit([&](auto& image) { source.dispatchConvertPixels(image); }, image_);
+    finishConversion(inverted);
+}
+
+void DisplayImage::buildDisplayImageHighByte(const CImage& source, bool inverted) {
+    std::visit([&](auto& image) { source.dispatchConvertPixelsHighByte(image); }, image_);
+    finishConversion(inverted);
+}
+
+void DisplayImage::buildDisplayImageWindowed(const CImage& source, const WindowTable& table) {
+    std::visit([&](auto& image) { source.applyLUT(image, table, opaque); }, image_);
+}
+
+void DisplayImage::finishConversion(bool inverted) {
+    const auto finish = [inverted](auto& image) {
         if (inverted)
             image.invert();
         makeOpaque(image);
     };
-    std::visit(fill, image_);
-}
-
-void DisplayImage::lookUp(const CImage& source, const WindowTable& table) {
-    std::visit([&](auto& image) { source.applyLUT(image, table, opaque); }, image_);
+    std::visit(finish, image_);
 }
 
 QImage DisplayImage::picture() const {

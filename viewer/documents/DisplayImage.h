@@ -10,21 +10,24 @@
 namespace viewer {
 
 /// The picture that the views draw, in the kind of pixel that suits the screen. Its buffer is used again
-/// for as long as the size stays. A source of 16-bit colour leaves it empty.
+/// for as long as the size stays.
 class DisplayImage {
 public:
     explicit DisplayImage(int bitsPerPixel = screenBitsPerPixel());
 
     static int screenBitsPerPixel();
 
-    /// Keeps the eight highest bits of each channel.
-    void convert(const imaging::CImage& source, bool inverted);
-    void lookUp(const imaging::CImage& source, const WindowTable& table);
+    /// These two keep one byte of each channel.
+    void buildDisplayImageLowByte(const imaging::CImage& source, bool inverted);
+    void buildDisplayImageHighByte(const imaging::CImage& source, bool inverted);
+    void buildDisplayImageWindowed(const imaging::CImage& source, const WindowTable& table);
 
     /// Borrows the pixels, and so is valid only until they are next built.
     QImage picture() const;
 
 private:
+    void finishConversion(bool inverted);
+
     std::variant<imaging::Image<imaging::ARGB<imaging::uint8>>, imaging::Image<imaging::RGB<imaging::uint8>>,
                  imaging::Image<imaging::Gray<imaging::uint8>>>
         image_;

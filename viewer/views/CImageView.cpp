@@ -48,7 +48,8 @@ CImageView::CImageView(CImageDoc& document) : document_(document) {
 void CImageView::OnUpdate(Hint hint) {
     if (hint == Hint::Redraw) {
         // This comes with every step of a window drag or of cine, and leaves the black border as it is.
-        viewport()->update(QRegion(imageRect()) + QRect(0, 0, width(), overlayHeight));
+        viewport()->update(imageRect());
+        invalidateOverlayArea();
     } else {
         computeLayout();
         viewport()->update();
@@ -98,7 +99,7 @@ void CImageView::scrollContentsBy(int dx, int dy) {
 
 void CImageView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
-    const QRect covered = document_.shownImage().isNull() ? QRect() : imageRect();
+    const QRect covered = imageRect();
     for (const QRect& border : event->region() - covered.adjusted(1, 1, -1, -1))
         painter.fillRect(border, Qt::black);
     painter.setPen(colour::hairline);
@@ -147,9 +148,13 @@ void CImageView::drawOverlay(QPainter& painter) const {
     }
 }
 
+void CImageView::invalidateOverlayArea() {
+    viewport()->update(0, 0, width(), overlayHeight);
+}
+
 void CImageView::enableOverlay(bool enabled) {
     overlayEnabled_ = enabled;
-    viewport()->update();
+    invalidateOverlayArea();
 }
 
 void CImageView::mousePressEvent(QMouseEvent* event) {

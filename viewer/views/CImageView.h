@@ -53,6 +53,7 @@ private:
     void OnUpdate(Hint hint);
     void computeLayout();
     void drawOverlay(QPainter& painter) const;
+    void invalidateOverlayArea();
     void enableOverlay(bool enabled);
 
     CImageDoc& document_;

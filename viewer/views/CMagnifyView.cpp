@@ -37,43 +37,58 @@ QRect CMagnifyView::box() const {
 }
 
 void CMagnifyView::mousePressEvent(QMouseEvent* event) {
-    const bool magnifying = event->buttons() == Qt::LeftButton;
-    const bool resizing = event->buttons() == Qt::RightButton;
-    if (!magnifying && !resizing)
-        return;
-    heldButton_ = event->button();
-    centre_ = point_ = magnifying ? snap(event->pos()) : event->pos() - imageOffset();
-    viewport()->setCursor(magnifying ? Qt::BlankCursor : Qt::SizeAllCursor);
-    viewport()->update(box());
+    if (event->buttons() == Qt::LeftButton)
+        beginMagnify(Gesture::Moving, snap(event->pos()));
+    else if (event->buttons() == Qt::RightButton)
+        beginMagnify(Gesture::Resizing, event->pos() - imageOffset());
 }
 
 void CMagnifyView::mouseMoveEvent(QMouseEvent* event) {
-    if (heldButton_ == Qt::NoButton)
+    if (gesture_ == Gesture::None)
         return;
     viewport()->update(box());
-    const QPoint point = snap(event->pos());
-    if (heldButton_ == Qt::LeftButton) {
-        const QSize limit = viewport()->size().boundedTo(document().zoomedSize());
-        centre_ = {std::clamp(point.x(), 0, limit.width()), std::clamp(point.y(), 0, limit.height())};
-    } else {
-        setMagnifier(Magnifier{magnifierBoxSize_, magnifierScale_}.resized(point - point_));
-        point_ = point;
-    }
+    if (gesture_ == Gesture::Moving)
+        moveMagnifier(snap(event->pos()));
+    else
+        resizeMagnifier(snap(event->pos()));
     viewport()->update(box());
 }
 
 void CMagnifyView::mouseReleaseEvent(QMouseEvent* event) {
-    if (heldButton_ == Qt::NoButton || event->buttons().testAnyFlags(Qt::LeftButton | Qt::RightButton))
-        return;
-    heldButton_ = Qt::NoButton;
+    if (gesture_ != Gesture::None && !event->buttons().testAnyFlags(Qt::LeftButton | Qt::RightButton))
+        endMagnify();
+}
+
+void CMagnifyView::beginMagnify(Gesture gesture, QPoint point) {
+    gesture_ = gesture;
+    centre_ = point_ = point;
+    viewport()->setCursor(gesture == Gesture::Moving ? Qt::BlankCursor : Qt::SizeAllCursor);
+    viewport()->update(box());
+}
+
+void CMagnifyView::moveMagnifier(QPoint point) {
+    const QSize limit = viewport()->size().boundedTo(document().zoomedSize());
+    centre_ = {std::clamp(point.x(), 0, limit.width()), std::clamp(point.y(), 0, limit.height())};
+}
+
+void CMagnifyView::resizeMagnifier(QPoint point) {
+    setMagnifier(Magnifier{magnifierBoxSize_, magnifierScale_}.resized(point - point_));
+    point_ = point;
+}
+
+void CMagnifyView::endMagnify() {
+    gesture_ = Gesture::None;
     viewport()->setCursor(cursors::magnifier());
     viewport()->update(box());
     QApplication::beep();
 }
 
 void CMagnifyView::drawTool(QPainter& painter) const {
-    if (heldButton_ == Qt::NoButton)
-        return;
+    if (gesture_ != Gesture::None)
+        drawMagnifier(painter);
+}
+
+void CMagnifyView::drawMagnifier(QPainter& painter) const {
     const QRectF image = imageRect();
     const QPointF fixedPoint = imageOffset() + centre_;
     const QRectF enlarged(fixedPoint + (image.topLeft() - fixedPoint) / magnifierScale_,

@@ -23,14 +23,22 @@ protected:
     void drawTool(QPainter& painter) const override;
 
 private:
+    enum class Gesture { None, Moving, Resizing };
+
     /// A mouse position relative to the image offset, moved to the corner of its image pixel.
     QPoint snap(QPoint position) const;
     QRect box() const;
     void setMagnifier(const Magnifier& magnifier);
 
+    void beginMagnify(Gesture gesture, QPoint point);
+    void moveMagnifier(QPoint point);
+    void resizeMagnifier(QPoint point);
+    void endMagnify();
+    void drawMagnifier(QPainter& painter) const;
+
     static inline QSize magnifierBoxSize_ = Magnifier().boxSize;
     double magnifierScale_ = Magnifier().scale;
-    Qt::MouseButton heldButton_ = Qt::NoButton;
+    Gesture gesture_ = Gesture::None;
     QPoint centre_; ///< relative to the image offset
     QPoint point_;  ///< where the mouse last was while resizing
 };

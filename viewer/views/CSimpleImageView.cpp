@@ -7,21 +7,21 @@
 namespace viewer {
 
 CSimpleImageView::CSimpleImageView(CImageDoc& document, QWidget* parent)
-    : QWidget(parent), document_(&document) {
+    : QWidget(parent), ownDocument_(&document) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&document, &CImageDoc::updated, this, qOverload<>(&QWidget::update));
     connect(&document, &CImageDoc::closing, this, qOverload<>(&QWidget::update));
 }
 
 QPoint CSimpleImageView::imageOffset() const {
-    return document_ ? centredCorner(document_->shownImage().size(), size()) : QPoint();
+    return ownDocument_ ? centredCorner(ownDocument_->shownImage().size(), size()) : QPoint();
 }
 
 void CSimpleImageView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    if (document_)
-        painter.drawImage(imageOffset(), document_->shownImage());
+    if (ownDocument_)
+        painter.drawImage(imageOffset(), ownDocument_->shownImage());
 }
 
 } // namespace viewer

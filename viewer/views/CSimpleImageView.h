@@ -14,7 +14,7 @@ public:
     explicit CSimpleImageView(CImageDoc& document, QWidget* parent = nullptr);
 
     /// Null once the document is closed.
-    CImageDoc* document() const { return document_; }
+    CImageDoc* document() const { return ownDocument_; }
 
     /// Where the image's top left pixel lies in the view.
     QPoint imageOffset() const;
@@ -23,7 +23,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPointer<CImageDoc> document_;
+    QPointer<CImageDoc> ownDocument_;
 };
 
 } // namespace viewer

@@ -24,23 +24,22 @@ CZoomView::CZoomView(CImageDoc& document) : CImageView(document) {
 
 void CZoomView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !(event->modifiers() & Qt::ShiftModifier))
-        zoomInAt(event->pos());
+        finishZoomIn(zoomBoxAround(event->pos()));
     else if (event->button() == Qt::RightButton)
         zoomOutAt(event->pos());
     CImageView::mousePressEvent(event);
 }
 
 QRect CZoomView::zoomBoxAround(QPoint point) const {
-    const QPoint half(viewport()->width() / zoomStep / 2, viewport()->height() / zoomStep / 2);
-    return {point - half, QSize(2 * half.x(), 2 * half.y())};
+    const QPoint halfBox(viewport()->width() / zoomStep / 2, viewport()->height() / zoomStep / 2);
+    return {point - halfBox, QSize(2 * halfBox.x(), 2 * halfBox.y())};
 }
 
-void CZoomView::zoomInAt(QPoint point) {
-    const QRect box = zoomBoxAround(point);
-    const QPoint position = (box.topLeft() - imageRect().topLeft()) * zoomStep;
+void CZoomView::finishZoomIn(const QRect& zoomBox) {
+    const QPoint position = (zoomBox.topLeft() - imageRect().topLeft()) * zoomStep;
     document().setZoom(document().zoom() * zoomStep, true);
     document().setScrollPosition(position, true);
-    animateRubberBand(box, viewport()->rect());
+    animateRubberBand(zoomBox, viewport()->rect());
 }
 
 void CZoomView::zoomOutAt(QPoint point) {

@@ -21,7 +21,7 @@ protected:
 private:
     /// The part of the view around a point that one step of zoom makes fill the viewport.
     QRect zoomBoxAround(QPoint point) const;
-    void zoomInAt(QPoint point);
+    void finishZoomIn(const QRect& zoomBox);
     void zoomOutAt(QPoint point);
     void animateRubberBand(const QRect& from, const QRect& to);
 

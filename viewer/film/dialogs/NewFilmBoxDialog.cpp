@@ -22,8 +22,8 @@ constexpr char magnificationType[] = "BILINEAR";
 NewFilmBoxDialog::NewFilmBoxDialog(FilmSession& session, QWidget* parent)
     : ChainedDialog(parent), session_(session),
       orientation_(new ChoiceBox({"LANDSCAPE", "PORTRAIT"}, "PORTRAIT")),
-      filmSize_(new ChoiceBox(filmSizeIds(), "A4")), maxDensity_(new IntegerEdit(0, densities)),
-      minDensity_(new IntegerEdit(0, densities)) {
+      filmSize_(new ChoiceBox(filmSizeIds(), "A4")), maxDensityValue_(new IntegerEdit(0, densities)),
+      minDensityValue_(new IntegerEdit(0, densities)) {
     setWindowTitle("New Film Box");
     auto* format = new QPushButton("Image Display Format");
     connect(format, &QPushButton::clicked, this, &NewFilmBoxDialog::chooseFormat);
@@ -32,8 +32,8 @@ NewFilmBoxDialog::NewFilmBoxDialog(FilmSession& session, QWidget* parent)
     form->addRow("Film Orientation", orientation_);
     form->addRow("Film Size ID", filmSize_);
     form->addRow("Magnification Type", new QLabel(magnificationType));
-    form->addRow("Maximum Density", maxDensity_);
-    form->addRow("Minimum Density", minDensity_);
+    form->addRow("Maximum Density", maxDensityValue_);
+    form->addRow("Minimum Density", minDensityValue_);
     form->addRow(QString(), format);
     layOutWithButtons(*this, form->parentWidget());
 }
@@ -48,15 +48,15 @@ void NewFilmBoxDialog::writeToFilmBox() {
     filmBox_.smoothingType = "";
     filmBox_.filmOrientation = orientation_->choice();
     filmBox_.filmSizeId = filmSize_->choice();
-    filmBox_.maxDensity = std::uint16_t(maxDensity_->value());
-    filmBox_.minDensity = std::uint16_t(minDensity_->value());
+    filmBox_.maxDensity = std::uint16_t(maxDensityValue_->value());
+    filmBox_.minDensity = std::uint16_t(minDensityValue_->value());
     filmBox_.magnificationType = magnificationType;
 }
 
 void NewFilmBoxDialog::accept() {
     if (!formatChosen_) {
         showMessage(this, "Choose an Image Display Format");
-    } else if (maxDensity_->validate() && minDensity_->validate()) {
+    } else if (maxDensityValue_->validate() && minDensityValue_->validate()) {
         writeToFilmBox();
         session_.pushFilmBox(filmBox_);
         QDialog::accept();

@@ -26,8 +26,8 @@ private:
     bool formatChosen_ = false;
     ChoiceBox* orientation_;
     ChoiceBox* filmSize_;
-    IntegerEdit* maxDensity_;
-    IntegerEdit* minDensity_;
+    IntegerEdit* maxDensityValue_;
+    IntegerEdit* minDensityValue_;
 };
 
 } // namespace viewer
