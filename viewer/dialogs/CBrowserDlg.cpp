@@ -11,6 +11,7 @@ namespace viewer {
 CBrowserDlg::CBrowserDlg(const dicom::DicomDirReader& reader, QWidget* parent)
     : QDialog(parent), reader_(reader), tree_(new QTreeWidget) {
     setWindowTitle("Browser");
+    tree_->ensurePolished(); // or the rows are measured without the theme's padding
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
     tree_->setTextElideMode(Qt::ElideMiddle);

@@ -9,6 +9,7 @@ namespace viewer {
 CSelectPaneDlg::CSelectPaneDlg(const std::vector<Pane>& panes, QWidget* parent)
     : QDialog(parent), list_(new QListWidget) {
     setWindowTitle("Select Pane For New Series");
+    list_->ensurePolished(); // or the rows are measured without the theme's padding
     for (const Pane& pane : panes)
         list_->addItem(QString::asprintf("Monitor (%d , %d), Logical Pane (%d , %d)", pane.monitorColumn,
                                          pane.monitorRow, pane.paneColumn, pane.paneRow));
