@@ -65,6 +65,11 @@ TEST_F(CineRun, TheDataCountsThePlainFramesUnlessTheFileDoes) {
             looksLike(imageOnScreen(), test::referenceRendering(whole, "+F " + std::to_string(count))));
         press("Close");
     }
+
+    const char* onePaddedPixel = "image.Rows = image.Columns = 1\npixels = pixels.ravel()[:2]";
+    openFile(test::DicomImage{.modality = "OT", .bitsStored = 8, .changes = onePaddedPixel}.writeTo(folder /
+                                                                                                    "dot"));
+    EXPECT_FALSE(document().hasMultiFrame());
 }
 
 TEST_F(CineRun, TheWindowAndEveryMixOfOperationsStayInForce) {

@@ -54,7 +54,11 @@ void PixelFrames::readPlain(const Format& format, std::span<const std::byte> dat
     if (present == 0 || present < format.declaredCount)
         throw ImageError(tooLittleData);
 
-    count_ = format.declaredCount > 0 ? format.declaredCount : present;
+    // The byte that pads an image of one byte to an even length is not a second frame.
+    if (format.declaredCount > 0)
+        count_ = format.declaredCount;
+    else if (frameSize > 1)
+        count_ = present;
     current_->create(format.size.width(), format.size.height());
     if (count_ == 1)
         current_->copyFrom(data);
