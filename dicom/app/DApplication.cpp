@@ -34,6 +34,26 @@ std::string defaultStorageDir(StorageMode mode) {
     return std::string(share) + (std::string_view(share).ends_with('/') ? "" : "/");
 }
 
+/// A missing file reads as an empty one. A file that is there and cannot be read throws.
+std::ifstream openSettings(const char* name) {
+    std::ifstream file(name);
+    file.exceptions(std::ios::badbit);
+    return file;
+}
+
+/// `failureText` is logged for a failure that is not the library's own.
+template <class Operation>
+void exitingOnFailure(const char* failureText, Operation operation) {
+    try {
+        return operation();
+    } catch (const DException& failure) {
+        logException(failure);
+    } catch (const std::exception&) {
+        logException(DException(failureText));
+    }
+    DApplication::fatalExit(false);
+}
+
 } // namespace
 
 void DApplication::init(StorageMode mode,
@@ -48,7 +68,10 @@ void DApplication::init(StorageMode mode,
     uidPrefix = uidRoot + ".455841." + uidSuffix;
     fillRegistry();
 
-    pool.load();
+    exitingOnFailure("Error while accessing etc/storage.txt", [this] {
+        std::ifstream limits = openSettings("etc/storage.txt");
+        pool.load(limits);
+    });
     if (mode == StorageMode::Local)
         pool.scanStore();
     listenerThread.emplace(serverSettings());
@@ -65,24 +88,18 @@ ServerSettings DApplication::serverSettings() const {
 }
 
 void DApplication::readConfig() {
-    try {
-        std::ifstream own("etc/ae-config.txt");
+    exitingOnFailure("Error while accessing config file in ./etc", [this] {
+        std::ifstream own = openSettings("etc/ae-config.txt");
         std::string title;
         own >> title >> port >> uidSuffix;
         ownAETitle = title;
 
-        std::ifstream known("etc/dicom-AEs.txt");
-        for (RemoteAE remote; known >> title >> remote.host;) {
+        std::ifstream known = openSettings("etc/dicom-AEs.txt");
+        for (RemoteAE remote; known >> title >> remote.host; remote = {}) {
             known >> remote.port;
             remoteAEs[title] = remote;
         }
-        return;
-    } catch (const DException& failure) {
-        logException(failure);
-    } catch (const std::exception&) {
-        logException(DException("Error while accessing config file in ./etc"));
-    }
-    fatalExit(false);
+    });
 }
 
 void DApplication::setFatalMessageHandler(MessageHandler handler) {

@@ -31,7 +31,7 @@ public:
               const std::string& storagePath = {});
 
     /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. What is missing leaves its field as it was; a title
-    /// that is not a valid one ends the process.
+    /// that is not a valid one, or a failure to read, ends the process.
     void readConfig();
 
     void fillRegistry();

@@ -4,6 +4,7 @@
 #include "dicom/object/UIDGenerator.h"
 
 #include <functional>
+#include <iosfwd>
 #include <mutex>
 #include <optional>
 
@@ -53,8 +54,8 @@ public:
     /// Bytes counted for the instances in memory.
     std::uint64_t used() const;
 
-    /// Reads the limits from etc/storage.txt.
-    void load();
+    /// Reads the two limits, in megabytes. One that is missing is 0.
+    void load(std::istream& limits);
 
     /// Creates the storage folder if it is missing, and registers the files in it. One that is not a
     /// stored instance is logged and passed over.

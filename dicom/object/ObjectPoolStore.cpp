@@ -5,7 +5,7 @@
 #include "dicom/object/Library.h"
 
 #include <filesystem>
-#include <fstream>
+#include <istream>
 
 namespace dicom {
 namespace {
@@ -20,8 +20,7 @@ std::uint64_t readMegabytes(std::istream& text) {
 
 } // namespace
 
-void ObjectPool::load() {
-    std::ifstream limits("etc/storage.txt");
+void ObjectPool::load(std::istream& limits) {
     firstLimit = readMegabytes(limits);
     memoryLimit = readMegabytes(limits);
 }

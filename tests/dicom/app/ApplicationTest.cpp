@@ -57,6 +57,20 @@ TEST_F(StartUp, ABadTitleEndsTheProcess) {
     }
 }
 
+TEST_F(StartUp, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"etc/ae-config.txt", "config file in ./etc"},
+        {"etc/dicom-AEs.txt", "config file in ./etc"},
+        {"etc/storage.txt", "etc/storage.txt"},
+    };
+    for (const auto& [file, subject] : cases) {
+        // A folder can be opened, and then fails at the first read.
+        fs::create_directories(file);
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "Error while accessing " + subject);
+        fs::remove(file);
+    }
+}
+
 TEST_F(StartUp, AnUncaughtExceptionEndsTheProcessWithoutAMessageBoxOnAnotherThread) {
     const auto failOnAThread = [this] {
         DApplication::setFatalMessageHandler([](const std::string&) { std::_Exit(1); });
