@@ -41,9 +41,11 @@ void DataSet::copyFromSOP(const DataSet& source) {
 }
 
 const TransferSyntax* DataSet::rawSyntax() const {
-    for (std::size_t row = 0; row < values_.size(); ++row)
-        if (const TransferSyntax* syntax = isPresentAt(row) ? valueAt(row).rawSyntax() : nullptr)
+    for (std::size_t row = 0; row < values_.size(); ++row) {
+        const bool isWritten = isPresentAt(row) || table_->rows()[row].form.write == WriteForm::Always;
+        if (const TransferSyntax* syntax = isWritten ? valueAt(row).rawSyntax() : nullptr)
             return syntax;
+    }
     return nullptr;
 }
 

@@ -54,7 +54,7 @@ public:
     /// Takes over the attributes that are present in a data set of the same class, and keeps the rest.
     void copyFromSOP(const DataSet& source);
 
-    /// The syntax of the compressed pixel data that the data set holds; null if it holds none.
+    /// The syntax of the compressed pixel data that encoding would write; null if there is none.
     const TransferSyntax* rawSyntax() const;
 
     const AttributeValue& valueAt(std::size_t row) const;

@@ -74,6 +74,18 @@ TEST(PixelData, IsNeverWrittenInASyntaxThatWouldMislabelIt) {
     }
 }
 
+struct RequiredPixels : Record<RequiredPixels> {
+    DICOM_ATTRIBUTES((PixelData, type1))
+};
+
+TEST(PixelData, KeepsItsSyntaxWhenItIsWrittenWithoutBeingPresent) {
+    RequiredPixels image;
+    image.getPixelData() = {.words = {1, 2}, .rawSyntax = &JPEGExtendedP4::syntax};
+    ASSERT_FALSE(image.hasPixelData());
+    EXPECT_FALSE(DataSetCoder(ImplicitVRLittleEndian::syntax).canEncode(image));
+    EXPECT_TRUE(DataSetCoder(JPEGExtendedP4::syntax).canEncode(image));
+}
+
 TEST(PixelData, AClaimedLengthTakesNoMemoryUntilTheBytesCome) {
     const std::string claim = bytes("E0 7F 10 00 00 00 00 80") + std::string(1000, 'x');
 
