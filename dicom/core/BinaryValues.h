@@ -3,7 +3,6 @@
 #include "dicom/core/Text.h"
 #include "dicom/core/TransferSyntax.h"
 
-#include <concepts>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -21,12 +20,7 @@ struct NumberVR {
         return length == sizeof(Number);
     }
 
-    std::string toString() const {
-        if constexpr (std::floating_point<Number>)
-            return dicom::toString(value);
-        else
-            return intToString(value);
-    }
+    std::string toString() const { return dicom::toString(value); }
 
     /// The length last offered was 0.
     bool isEmpty = false;

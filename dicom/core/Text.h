@@ -2,6 +2,7 @@
 
 // Numbers and lists to and from text, the same in every locale.
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,10 @@ std::string concatNumber(std::string_view text, std::int64_t number);
 
 /// Eight upper-case digits.
 std::string toHexString(std::uint32_t number);
+
+std::string toString(std::integral auto number) {
+    return intToString(number);
+}
 
 /// Six decimals.
 std::string toString(float number);
