@@ -46,20 +46,19 @@ ElementHeader ElementReader::readRequiredHeader(Tag wanted) {
 ElementHeader ElementReader::readHeader(Tag tag) {
     stream_.takeCachedTag();
     ElementHeader header{tag};
-    if (!syntax_->explicitVR || tag.group == delimiterGroup) {
-        header.length = readNumber<std::uint32_t>();
-    } else {
-        struct {
-            std::array<char, 2> vr;
-            std::uint16_t shortLengthOrReserved;
-        } fields;
-        readBytes(&fields, sizeof fields);
-        header.vrField = fields.vr;
-        header.length = hasLongLength(header.vr()) ? readNumber<std::uint32_t>()
-                                                   : inHostOrder(fields.shortLengthOrReserved);
-    }
+    const bool hasVR = syntax_->explicitVR && tag.group != delimiterGroup;
+    const bool longLength = !hasVR || readVRField(header);
+    header.length = longLength ? readNumber<std::uint32_t>() : readNumber<std::uint16_t>();
     require(0);
     return header;
+}
+
+bool ElementReader::readVRField(ElementHeader& header) {
+    readBytes(header.vrField.data(), header.vrField.size());
+    const bool longLength = hasLongLength(header.vr());
+    if (longLength)
+        readNumber<std::uint16_t>(); // reserved
+    return longLength;
 }
 
 void ElementReader::require(std::uint64_t count) const {
@@ -84,8 +83,9 @@ ElementReader ElementReader::valueReader(const ElementHeader& header) const {
 
 void ElementReader::readSequence(std::uint32_t length, const ItemHandler& handleItem) {
     if (length == undefinedLength) {
-        while (!readSequenceDelimiter())
+        while (!isSequenceDelimiter())
             readItem(handleItem);
+        readSequenceDelimiter();
     } else {
         const std::uint64_t end = stream_.position() + length;
         while (stream_.position() < end)
@@ -109,7 +109,9 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
     handleItem(content);
     content.skipRest();
 
-    if (length == undefinedLength ? !readDelimiter(itemDelimiterTag) : stream_.position() != content.end_)
+    if (length == undefinedLength)
+        readItemDelimiter();
+    else if (stream_.position() != content.end_)
         throw DDETypeException();
 }
 
@@ -122,15 +124,10 @@ std::uint32_t ElementReader::readItemHeader() {
     return readHeader(tag).length;
 }
 
-bool ElementReader::readSequenceDelimiter() {
-    return readDelimiter(sequenceDelimiterTag);
-}
-
-bool ElementReader::readDelimiter(Tag delimiter) {
+void ElementReader::readDelimiter(Tag delimiter) {
     if (peekTag() != delimiter)
-        return false;
+        throw DDETypeException();
     readHeader(delimiter);
-    return true;
 }
 
 void ElementReader::skipRest() {
@@ -151,11 +148,12 @@ void ElementReader::skipElement(Tag tag) {
 }
 
 void ElementReader::skipFragments() {
-    while (!readSequenceDelimiter()) {
+    while (!isSequenceDelimiter()) {
         const std::uint32_t length = readItemHeader();
         require(length);
         stream_.skip(length);
     }
+    readSequenceDelimiter();
 }
 
 } // namespace dicom

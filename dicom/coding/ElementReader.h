@@ -51,8 +51,8 @@ public:
     void readSequence(std::uint32_t length, const ItemHandler& handleItem);
     void readItem(const ItemHandler& handleItem);
 
-    /// Consumes the sequence delimiter if it is next.
-    bool readSequenceDelimiter();
+    bool isSequenceDelimiter() { return peekTag() == sequenceDelimiterTag; }
+    void readSequenceDelimiter() { readDelimiter(sequenceDelimiterTag); }
 
     /// The length of the next item, with the stream at its content.
     std::uint32_t readItemHeader();
@@ -72,17 +72,15 @@ public:
     Number readNumber() {
         Number number;
         readBytes(&number, sizeof number);
-        return inHostOrder(number);
-    }
-
-private:
-    template <class Number>
-    Number inHostOrder(Number number) const {
         return syntax_->bigEndian ? byteSwapped(number) : number;
     }
 
+private:
     ElementHeader readHeader(Tag tag);
-    bool readDelimiter(Tag delimiter);
+    /// Whether a 32-bit length follows.
+    bool readVRField(ElementHeader& header);
+    void readItemDelimiter() { readDelimiter(itemDelimiterTag); }
+    void readDelimiter(Tag delimiter);
     void skipElement(Tag tag);
     void skipFragments();
 

@@ -20,14 +20,18 @@ void ElementWriter::writeHeader(Tag tag, std::string_view vr, std::uint32_t leng
         return writeMarker(tag, length);
 
     writeTag(tag);
-    writeBytes(vr.data(), vr.size());
-    if (hasLongLength(vr)) {
-        constexpr std::uint16_t reserved = 0;
-        writeNumber(reserved);
+    writeExplicitVR(vr);
+    if (hasLongLength(vr))
         writeNumber(length);
-    } else {
+    else
         writeNumber(static_cast<std::uint16_t>(length));
-    }
+}
+
+void ElementWriter::writeExplicitVR(std::string_view vr) {
+    constexpr std::uint16_t reserved = 0;
+    writeBytes(vr.data(), vr.size());
+    if (hasLongLength(vr))
+        writeNumber(reserved);
 }
 
 void ElementWriter::writeMarker(Tag tag, std::uint32_t length) {

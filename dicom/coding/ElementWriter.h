@@ -35,6 +35,7 @@ public:
 
 private:
     void writeHeader(Tag tag, std::string_view vr, std::uint32_t length);
+    void writeExplicitVR(std::string_view vr);
     void writeMarker(Tag tag, std::uint32_t length);
     void writeTag(Tag tag);
 

@@ -64,12 +64,13 @@ void readPlainWords(ElementReader& reader, const ElementHeader& header, OW& valu
 
 void readEncapsulatedPixels(ElementReader& reader, OW& value) {
     ByteCollector items(value.words);
-    while (!reader.readSequenceDelimiter()) {
+    while (!reader.isSequenceDelimiter()) {
         const std::uint32_t length = reader.readItemHeader();
         items.append(itemTag);
         items.append(length);
         items.read(reader, length);
     }
+    reader.readSequenceDelimiter();
     items.append(sequenceDelimiterTag);
     items.append(std::uint32_t{0});
 
