@@ -7,9 +7,9 @@ namespace dicom {
 std::vector<DicomDirEntry> DicomDirWalker::walk(const Seq_006E& root) {
     visitRecord(root, {});
     while (!pending_.empty()) {
-        Link link = std::move(pending_.top());
+        const Link link = std::move(pending_.top());
         pending_.pop();
-        visitRecord(readRecordAt(link.offset), std::move(link.keys));
+        visitRecord(readRecordAt(link.offset), link.keys);
     }
     return std::move(entries_);
 }
@@ -24,12 +24,11 @@ Seq_006E DicomDirWalker::readRecordAt(std::uint32_t offset) {
     return record;
 }
 
-void DicomDirWalker::visitRecord(const Seq_006E& record, DicomDirEntry keys) {
-    // The next record goes on the stack first: it waits there until the whole lower level is done.
-    follow(record.getOffsetOfTheNextDirectoryRecord(), keys);
+void DicomDirWalker::visitRecord(const Seq_006E& record, const DicomDirEntry& above) {
     if (record.getRecordInUseFlag().value != Seq_006E::inUse)
-        return;
+        return visitNext(record, above);
 
+    DicomDirEntry keys = above;
     const std::string& type = record.getDirectoryRecordType().text;
     if (type == "PATIENT") {
         log("Got patient " + record.getPatientsName().text);
@@ -47,9 +46,21 @@ void DicomDirWalker::visitRecord(const Seq_006E& record, DicomDirEntry keys) {
     } else {
         if (type == "IMAGE" || type == "PRIVATE")
             addImage(record, std::move(keys));
-        return;
+        return visitNext(record, above);
     }
+    visitLowerLevelThenNext(record, keys, above);
+}
+
+void DicomDirWalker::visitLowerLevelThenNext(const Seq_006E& record,
+                                             const DicomDirEntry& keys,
+                                             const DicomDirEntry& above) {
+    // The next record goes on the stack first: it waits there until the whole lower level is done.
+    visitNext(record, above);
     follow(record.getOffsetOfTheReferencedLowerLevelDirectoryEntity(), keys);
+}
+
+void DicomDirWalker::visitNext(const Seq_006E& record, const DicomDirEntry& above) {
+    follow(record.getOffsetOfTheNextDirectoryRecord(), above);
 }
 
 void DicomDirWalker::addImage(const Seq_006E& record, DicomDirEntry entry) {

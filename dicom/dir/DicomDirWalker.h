@@ -31,7 +31,11 @@ private:
         DicomDirEntry keys;
     };
 
-    void visitRecord(const Seq_006E& record, DicomDirEntry keys);
+    // `above` holds the keys of the records above this one, and `keys` its own as well.
+    void visitRecord(const Seq_006E& record, const DicomDirEntry& above);
+    void
+    visitLowerLevelThenNext(const Seq_006E& record, const DicomDirEntry& keys, const DicomDirEntry& above);
+    void visitNext(const Seq_006E& record, const DicomDirEntry& above);
     void addImage(const Seq_006E& record, DicomDirEntry entry);
     void follow(UL offset, const DicomDirEntry& keys);
 

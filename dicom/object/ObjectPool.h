@@ -104,6 +104,7 @@ private:
     bool fits(std::uint64_t size) const { return used_ + size <= memoryLimit; }
     Entries::iterator pickVictim();
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
+    void writeToFile(const UI& key, Entry& entry);
 
     /// Whether an instance had to go, and could, to make room for `size` more bytes.
     bool evictOne(std::uint64_t size);

@@ -118,11 +118,15 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim() {
 // The file is written under the lock, so that nobody takes the instance up meanwhile. What is kept is
 // small: received images are stored at once and never kept.
 std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
+    writeToFile(key, entry);
+    entry.object.reset();
+    return std::move(entry.kept);
+}
+
+void ObjectPool::writeToFile(const UI& key, Entry& entry) {
     const std::string path = library().storagePath(key);
     DFileContext(path).write(*entry.kept);
     entry.file = {fs::file_size(path), clock_++};
-    entry.object.reset();
-    return std::move(entry.kept);
 }
 
 } // namespace dicom
