@@ -97,7 +97,7 @@ public:
     template <DisplayPixel Dst>
     void applyLUT(Image<Dst>& destination, WindowLevel<Gray<uint16>> table, uint8 alpha = 0) const;
 
-    /// These run Image::convertPixels(), Image::convertPixelsHighByte() and Image::invert().
+    /// Image::convertPixels(), Image::convertPixelsHighByte() and Image::invert() for an image of any type.
     template <DisplayPixel Dst>
     void dispatchConvertPixels(Image<Dst>& destination) const;
     template <DisplayPixel Dst>

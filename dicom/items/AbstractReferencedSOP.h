@@ -2,7 +2,6 @@
 
 #include "dicom/coding/AttributeList.h"
 #include "dicom/coding/Dictionary.h"
-#include "dicom/object/SOPInstanceRef.h"
 
 namespace dicom {
 
@@ -10,15 +9,6 @@ namespace dicom {
 class AbstractReferencedSOP : public AbstractModule {
 public:
     DICOM_ATTRIBUTES((ReferencedSOPClassUID, type3), (ReferencedSOPInstanceUID, type3))
-
-    SOPInstanceRef getReferencedSOPClassAndInstanceUID() const {
-        return {getReferencedSOPClassUID(), getReferencedSOPInstanceUID()};
-    }
-
-    void setReferencedSOPClassAndInstanceUID(const SOPInstanceRef& uids) {
-        setReferencedSOPClassUID(uids.sopClassUID);
-        setReferencedSOPInstanceUID(uids.sopInstanceUID);
-    }
 };
 
 } // namespace dicom

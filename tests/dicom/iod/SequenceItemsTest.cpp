@@ -54,7 +54,8 @@ Seq_0027 therapy() {
 
 Seq_0052 anatomicRegion() {
     Seq_0056 reference;
-    reference.setReferencedSOPClassAndInstanceUID({"1.2.5", "1.2.6"});
+    reference.setReferencedSOPClassUID("1.2.5");
+    reference.setReferencedSOPInstanceUID("1.2.6");
     Seq_0054 structure;
     structure.setReferencedImageSequence({reference});
     structure.setPrimaryAnatomicStructureModifierSequence({coded<Seq_0055>("LEFT")});
