@@ -9,6 +9,7 @@
 #include "fuzz/ElementMutation.h"
 #include "fuzz/Fuzzer.h"
 #include "fuzz/Viewing.h"
+#include "tests/dicom/support/Bytes.h"
 #include "tests/support/Files.h"
 #include "viewer/documents/CDicomImageTestDoc.h"
 
@@ -36,26 +37,35 @@ std::shared_ptr<SOP> copyThrough(const std::string& path, const SOP& object) {
     return DFileContext(path).read();
 }
 
-/// A dump shows only the size of pixel data, and the defaults of what an item lacks.
-std::string contentOf(const AttributeDescriptor& attribute, const AttributeValue& value) {
+std::string elementOf(const AttributeDescriptor& attribute, const AttributeValue& value) {
     DStreamBuffer stream;
     ElementWriter writer(stream, ImplicitVRLittleEndian::syntax);
     value.write(writer, attribute.tag, attribute.vr);
-    const std::string bytes(reinterpret_cast<const char*>(stream.bytes().data()), stream.bytes().size());
+    return {reinterpret_cast<const char*>(stream.bytes().data()), stream.bytes().size()};
+}
+
+/// A dump alone shows only the size of pixel data, and the defaults of what an item lacks.
+std::string contentOf(const AttributeDescriptor& attribute, const AttributeValue& value) {
     std::string dump = attribute.vr == "SQ" ? "" : value.toString();
     // A text of nothing but blanks keeps the one that pads it.
     std::erase(dump, ' ');
-    return bytes + dump;
+    return elementOf(attribute, value) + dump;
+}
+
+/// A list without values, or of one empty text, has length 0. Unless it is required, that reads as absent.
+bool isEmptyList(const AttributeDescriptor& attribute, const AttributeValue& value) {
+    return value.toString().starts_with('<') &&
+           elementOf(attribute, value) == test::implicitElement(attribute.tag, "");
 }
 
 void requireKept(const DataSet& original, const DataSet& copy) {
     for (std::size_t row = 0; row < original.table().rows().size(); ++row) {
-        // An element of length 0 counts as a list only where it is required, and the copy may require less.
-        if (!original.isPresentAt(row) || original.valueAt(row).isListWithoutValues())
-            continue;
         const AttributeDescriptor& attribute = *original.table().rows()[row].attribute;
+        const AttributeValue& value = original.valueAt(row);
+        if (!original.isPresentAt(row) || isEmptyList(attribute, value))
+            continue;
         require(copy.isPresentAt(row) &&
-                    contentOf(attribute, copy.valueAt(row)) == contentOf(attribute, original.valueAt(row)),
+                    contentOf(attribute, copy.valueAt(row)) == contentOf(attribute, value),
                 "a copy keeps " + std::string(attribute.name));
     }
 }
