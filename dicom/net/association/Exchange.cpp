@@ -46,7 +46,7 @@ void DTCPContext::send(ContextID contextID, const DataSet& command, const SOP* d
     if (!isUsable())
         throw DException("DTCPContext: protocol violation");
 
-    TCP_PDATA::Writer writer(socket_, contextID, peer_.maximumLength);
+    TCP_PDATA::Writer writer(socket_, contextID, peer_.maximum.length);
     writer.setMode(TCP_PDATA::Section::CommandSet);
     CommandCoder().encode(writer, command);
     if (dataSet) {

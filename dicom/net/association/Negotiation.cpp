@@ -10,21 +10,23 @@ namespace {
 void consider(const DPresentationContextItem& proposal,
               const DAssociateRQ& request,
               DAssociateAC& acceptance) {
+    const UI& sopClassUID = proposal.abstractSyntax.uid;
     auto& accepted = acceptance.presentationContexts;
     // An ID that meant two things would leave it open how a data set is to be decoded.
     const bool isTaken = std::ranges::count(accepted, proposal.id, &PresentationContext::id) != 0;
-    if (isTaken || !library().isRegisteredSOPClass(proposal.abstractSyntax))
+    if (isTaken || !library().isRegisteredSOPClass(sopClassUID))
         return;
 
-    const SOP& prototype = library().registry.prototypeOf(proposal.abstractSyntax);
-    const auto syntax = std::ranges::find_if(
-        proposal.transferSyntaxes, [&](const UI& uid) { return prototype.supportsTransferSyntax(uid); });
+    const SOP& prototype = library().registry.prototypeOf(sopClassUID);
+    const auto syntax = std::ranges::find_if(proposal.transferSyntaxes, [&](const auto& item) {
+        return prototype.supportsTransferSyntax(item.uid);
+    });
     if (syntax == proposal.transferSyntaxes.end())
         return;
-    accepted.push_back({proposal.id, proposal.abstractSyntax, *syntax});
+    accepted.push_back({proposal.id, sopClassUID, syntax->uid});
 
     const auto& proposedRoles = request.userInformation.roles;
-    if (const auto roles = proposedRoles.find(proposal.abstractSyntax);
+    if (const auto roles = proposedRoles.find(sopClassUID);
         roles != proposedRoles.end() && isOfImageClass(prototype))
         acceptance.userInformation.roles.insert(*roles);
 }
@@ -39,9 +41,9 @@ std::optional<DAssociateAC> negotiate(const DAssociateRQ& request) {
     for (const DPresentationContextItem& proposal : request.presentationContexts)
         consider(proposal, request, acceptance);
 
-    acceptance.userInformation.maximumLength = TCP_PDATA::maxPDULength;
-    acceptance.userInformation.implementationClassUID = library().implementationClassUID;
-    acceptance.userInformation.implementationVersionName = library().implementationVersionName.text;
+    acceptance.userInformation.maximum.length = TCP_PDATA::maxPDULength;
+    acceptance.userInformation.implementationClass.uid = library().implementationClassUID;
+    acceptance.userInformation.implementationVersion.name = library().implementationVersionName.text;
     return acceptance;
 }
 

@@ -10,7 +10,7 @@ constexpr std::string_view dicomApplicationContext = "1.2.840.10008.3.1.1.1";
 void DAssociateAC::write(DStreamBase& stream) const {
     writeBigEndian(stream, protocolVersion1, reservedByte, reservedByte);
     stream.write(&titles, sizeof titles);
-    writeTextItem(stream, ItemType::ApplicationContext, dicomApplicationContext);
+    DApplicationContextItem{dicomApplicationContext}.write(stream);
     for (const PresentationContext& context : presentationContexts)
         context.writeAC(stream);
     userInformation.write(stream);

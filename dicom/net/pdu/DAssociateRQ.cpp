@@ -6,7 +6,7 @@ void DAssociateRQ::read(DStreamBase& stream) {
     protocolVersion = readBigEndian<std::uint16_t>(stream);
     skipReserved<2>(stream);
     stream.read(&titles, sizeof titles);
-    applicationContext = readUIDItem(stream);
+    applicationContext.read(stream);
 
     while (!stream.atEnd()) {
         ItemReader item(stream);

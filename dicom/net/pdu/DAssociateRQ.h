@@ -8,6 +8,8 @@ namespace dicom {
 /// The one version of the protocol, as its bit in the field of versions.
 inline constexpr std::uint16_t protocolVersion1 = 0x0001;
 
+using DApplicationContextItem = UIDItem<ItemType::ApplicationContext>;
+
 /// The fixed fields that an acceptance repeats byte for byte, as they lie in the PDU.
 struct AssociationTitles {
     /// These throw DVREncodingException for a title that is not a valid one.
@@ -26,7 +28,7 @@ struct DAssociateRQ {
 
     std::uint16_t protocolVersion = 0;
     AssociationTitles titles;
-    UI applicationContext;
+    DApplicationContextItem applicationContext;
     std::vector<DPresentationContextItem> presentationContexts;
     DUserInformationItem userInformation;
 };

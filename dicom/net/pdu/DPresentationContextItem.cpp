@@ -5,16 +5,16 @@ namespace dicom {
 void DPresentationContextItem::readBody(DStreamBase& item) {
     id = readBigEndian<ContextID>(item);
     skipReserved<3>(item);
-    abstractSyntax = readUIDItem(item);
+    abstractSyntax.read(item);
     while (!item.atEnd())
-        transferSyntaxes.push_back(readUIDItem(item));
+        transferSyntaxes.emplace_back().read(item);
 }
 
 void PresentationContext::writeAC(DStreamBase& stream) const {
     writeItem(stream, ItemType::AcceptedContext, [this](DStreamBase& body) {
         constexpr std::uint8_t acceptance = 0;
         writeBigEndian(body, id, reservedByte, acceptance, reservedByte);
-        writeTextItem(body, ItemType::TransferSyntax, transferSyntax.text);
+        DTransferSyntaxSubItem{transferSyntax}.write(body);
     });
 }
 

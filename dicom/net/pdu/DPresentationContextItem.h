@@ -5,14 +5,17 @@
 
 namespace dicom {
 
+using DAbstractSyntaxSubItem = UIDItem<ItemType::AbstractSyntax>;
+using DTransferSyntaxSubItem = UIDItem<ItemType::TransferSyntax>;
+
 /// A presentation context as the peer proposes it.
 struct DPresentationContextItem {
     void readBody(DStreamBase& item);
 
     ContextID id = 0;
-    UI abstractSyntax;
+    DAbstractSyntaxSubItem abstractSyntax;
     /// In the peer's order of preference.
-    std::vector<UI> transferSyntaxes;
+    std::vector<DTransferSyntaxSubItem> transferSyntaxes;
 };
 
 /// A presentation context that has been accepted.

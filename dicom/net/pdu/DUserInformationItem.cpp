@@ -20,28 +20,31 @@ void writeRoleSelection(DStreamBase& stream, std::string_view sopClassUID, Roles
 
 } // namespace
 
+void DMaximumLengthSubItem::write(DStreamBase& stream) const {
+    writeItem(stream, type, [this](DStreamBase& body) { writeBigEndian(body, length); });
+}
+
 void DUserInformationItem::readSubItems(DStreamBase& item) {
     while (!item.atEnd()) {
         ItemReader subItem(item);
-        if (subItem.type() == ItemType::MaximumLength)
-            maximumLength = readBigEndian<std::uint32_t>(subItem);
-        else if (subItem.type() == ItemType::ImplementationClassUID)
-            implementationClassUID = subItem.readRest();
+        if (subItem.type() == maximum.type)
+            maximum.readValue(subItem);
+        else if (subItem.type() == implementationClass.type)
+            implementationClass.readValue(subItem);
         else if (subItem.type() == ItemType::RoleSelection)
             roles.insert(readRoleSelection(subItem));
-        else if (subItem.type() == ItemType::ImplementationVersionName)
-            implementationVersionName = subItem.readRest();
+        else if (subItem.type() == implementationVersion.type)
+            implementationVersion.readValue(subItem);
     }
 }
 
 void DUserInformationItem::write(DStreamBase& stream) const {
     writeItem(stream, ItemType::UserInformation, [this](DStreamBase& body) {
-        writeItem(body, ItemType::MaximumLength,
-                  [this](DStreamBase& value) { writeBigEndian(value, maximumLength); });
-        writeTextItem(body, ItemType::ImplementationClassUID, implementationClassUID.text);
+        maximum.write(body);
+        implementationClass.write(body);
         for (const auto& [sopClassUID, rolesForClass] : roles)
             writeRoleSelection(body, sopClassUID.text, rolesForClass);
-        writeTextItem(body, ItemType::ImplementationVersionName, implementationVersionName);
+        implementationVersion.write(body);
     });
 }
 

@@ -6,6 +6,27 @@
 
 namespace dicom {
 
+struct DMaximumLengthSubItem {
+    static constexpr ItemType type = ItemType::MaximumLength;
+
+    void readValue(ItemReader& item) { length = readBigEndian<std::uint32_t>(item); }
+    void write(DStreamBase& stream) const;
+
+    /// The longest P-DATA-TF body that the sender of this item takes; 0 for no limit.
+    std::uint32_t length = 0;
+};
+
+using DImplementationClassUIDSubItem = UIDItem<ItemType::ImplementationClassUID>;
+
+struct DImplementationVersionNameSubItem {
+    static constexpr ItemType type = ItemType::ImplementationVersionName;
+
+    void readValue(ItemReader& item) { name = item.readRest(); }
+    void write(DStreamBase& stream) const { writeTextItem(stream, type, name); }
+
+    std::string name;
+};
+
 /// The parts that the requester of an association plays for one SOP class.
 struct Roles {
     bool user = false;
@@ -17,12 +38,11 @@ struct DUserInformationItem {
     void readSubItems(DStreamBase& item);
     void write(DStreamBase& stream) const;
 
-    /// The longest P-DATA-TF body that the sender of this item takes; 0 for no limit.
-    std::uint32_t maximumLength = 0;
-    UI implementationClassUID;
+    DMaximumLengthSubItem maximum;
+    DImplementationClassUIDSubItem implementationClass;
     /// By SOP Class UID.
     std::map<UI, Roles> roles;
-    std::string implementationVersionName;
+    DImplementationVersionNameSubItem implementationVersion;
 };
 
 } // namespace dicom

@@ -35,10 +35,6 @@ void ItemReader::readBytes(std::span<std::byte> bytes) {
     std::ranges::copy(unread.first(bytes.size()), bytes.begin());
 }
 
-UI readUIDItem(DStreamBase& stream) {
-    return ItemReader(stream).readRest();
-}
-
 void writeItem(DStreamBase& stream, ItemType type, const std::function<void(DStreamBase& body)>& writeBody) {
     DStreamBuffer body;
     writeBody(body);

@@ -14,6 +14,7 @@ enum class ItemType : std::uint8_t {
     ApplicationContext = 0x10,
     ProposedContext = 0x20,
     AcceptedContext = 0x21,
+    AbstractSyntax = 0x30,
     TransferSyntax = 0x40,
     UserInformation = 0x50,
     MaximumLength = 0x51,
@@ -48,12 +49,27 @@ private:
     std::vector<std::byte> body_;
 };
 
-/// The next item's body as a UID, whatever the item's type.
-UI readUIDItem(DStreamBase& stream);
-
 void writeItem(DStreamBase& stream, ItemType type, const std::function<void(DStreamBase& body)>& writeBody);
 
 /// The text goes out without padding.
 void writeTextItem(DStreamBase& stream, ItemType type, std::string_view text);
+
+/// An item that holds nothing but a UID.
+template <ItemType Type>
+struct UIDItem {
+    static constexpr ItemType type = Type;
+
+    /// Takes the next item for this one, whatever its type.
+    void read(DStreamBase& stream) {
+        ItemReader item(stream);
+        readValue(item);
+    }
+
+    void readValue(ItemReader& item) { uid = item.readRest(); }
+
+    void write(DStreamBase& stream) const { writeTextItem(stream, type, uid.text); }
+
+    UI uid;
+};
 
 } // namespace dicom

@@ -19,15 +19,20 @@ std::string serverName(int port) {
 } // namespace
 
 CListenerThread::CListenerThread(ServerSettings settings) : settings_(std::move(settings)) {
+    if (InitInstance())
+        thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+}
+
+bool CListenerThread::InitInstance() {
     try {
-        socket_.emplace(settings_.port);
+        socket_.emplace(settings_);
     } catch (const std::system_error& failure) {
         logException(failure);
         log("DApplication: " + serverName(settings_.port) + " failed to initalize");
-        return;
+        return false;
     }
     log("DApplication:  " + serverName(socket_->port()) + " initiated ");
-    thread_ = std::jthread([this](const std::stop_token& stop) { run(stop); });
+    return true;
 }
 
 CListenerThread::~CListenerThread() {
@@ -43,20 +48,13 @@ void CListenerThread::run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         try {
             while (auto connection = socket_->accept())
-                OnAccept(std::move(*connection));
+                socket_->OnAccept(std::move(*connection));
             return;
         } catch (const std::exception& failure) {
             logException(failure);
             std::this_thread::sleep_for(pauseAfterFailure);
         }
     }
-}
-
-void CListenerThread::OnAccept(platform::Socket connection) {
-    log("CListenerSocket: Connection accepted");
-    connections_.remove_if([](const CServerThread& thread) { return thread.hasEnded(); });
-    connection.tuneForDialogue();
-    connections_.emplace_back(std::move(connection), settings_);
 }
 
 } // namespace dicom

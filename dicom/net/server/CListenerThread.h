@@ -1,9 +1,6 @@
 #pragma once
 
-#include "dicom/net/server/CServerThread.h"
-#include "platform/ListeningSocket.h"
-
-#include <list>
+#include "dicom/net/server/CListenerSocket.h"
 
 namespace dicom {
 
@@ -20,12 +17,12 @@ public:
     std::optional<int> port() const;
 
 private:
+    /// Whether the port could be had.
+    bool InitInstance();
     void run(const std::stop_token& stop);
-    void OnAccept(platform::Socket connection);
 
     const ServerSettings settings_;
-    std::optional<platform::ListeningSocket> socket_;
-    std::list<CServerThread> connections_;
+    std::optional<CListenerSocket> socket_;
     std::jthread thread_;
 };
 

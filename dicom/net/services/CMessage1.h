@@ -5,6 +5,12 @@
 
 namespace dicom {
 
+class AbstractGeneralImageMod;
+class AbstractGeneralSeriesMod;
+class AbstractGeneralStudyMod;
+class AbstractPatientMod;
+struct UI;
+
 /// What a host is told of an image that has been stored. A date is the start of its day in local time;
 /// a time is the number HHMMSS.
 struct CMessage1 {
@@ -49,6 +55,12 @@ struct CMessage1 {
         std::string filePath;
         std::string patientOrientation; ///< its first value
     };
+
+    void setPatient(const AbstractPatientMod& source);
+    void setStudy(const AbstractGeneralStudyMod& source);
+    void setSeries(const AbstractGeneralSeriesMod& source);
+    /// Throws std::filesystem::filesystem_error if the store has no file of that name.
+    void setImage(const AbstractGeneralImageMod& source, const UI& storedAs);
 
     Patient patient;
     Study study;
