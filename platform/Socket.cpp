@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -90,10 +89,17 @@ void Socket::send(std::initializer_list<std::span<const std::byte>> parts) {
     std::vector<iovec> vectors(parts.size());
     std::ranges::transform(parts, vectors.begin(), vectorOf);
 
-    for (std::span<iovec> unsent = vectors; !unsent.empty();) {
-        const msghdr message = messageOf(unsent);
-        unsent = withoutFirstBytes(
-            unsent, systemCall("send", [&] { return ::sendmsg(descriptor_.get(), &message, MSG_NOSIGNAL); }));
+    std::size_t total = 0;
+    try {
+        for (std::span<iovec> unsent = vectors; !unsent.empty();) {
+            const msghdr message = messageOf(unsent);
+            const std::size_t count =
+                systemCall("send", [&] { return ::sendmsg(descriptor_.get(), &message, MSG_NOSIGNAL); });
+            unsent = withoutFirstBytes(unsent, count);
+            total += count;
+        }
+    } catch (const std::system_error& failure) {
+        throw SendError(failure, total);
     }
 }
 

@@ -6,8 +6,17 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <system_error>
 
 namespace platform {
+
+/// The connection failed after the system had taken only some of the bytes, or none.
+struct SendError : std::system_error {
+    SendError(const std::system_error& cause, std::size_t bytesSent)
+        : system_error(cause), bytesSent(bytesSent) {}
+
+    std::size_t bytesSent;
+};
 
 /// One end of a connected stream socket. Its calls block, and a peer that has gone never raises a signal.
 class Socket {
@@ -27,7 +36,7 @@ public:
     /// `target` go on into `overflow`.
     std::size_t receive(std::span<std::byte> target, std::span<std::byte> overflow = {});
 
-    /// Sends all the parts, with one system call if the system takes them.
+    /// Sends all the parts, with one system call if the system takes them. Throws SendError.
     void send(std::initializer_list<std::span<const std::byte>> parts);
 
     /// From this time on, receive() fails.

@@ -28,7 +28,7 @@ void CServerSocket::OnReceive() {
     const bool isEstablished = context_.state() == DTCPContext::State::Established;
     socket_.setDeadline(isEstablished ? std::nullopt
                                       : std::optional(Clock::now() + settings_.requestTimeout));
-    awaitPDU();
+    awaitBytes();
     log("CServerSocket: here");
     context_.onServerReceive();
 }

@@ -50,9 +50,10 @@ void DTCPContext::serveNCreate(Message& request) {
         const auto instance = receiveAttributes(request, prototype, uid, contextOf(request).transferSyntax);
         library().pool.keep(instance, [&] { setIdentity(*instance, uid); });
         response.setAffectedSOPInstanceUID(uid);
-        log("server: N-CREATE complete");
     });
     respond(request, status, response);
+    if (status == Status::Success)
+        log("server: N-CREATE complete");
 }
 
 void DTCPContext::serveNSet(Message& request) {
@@ -62,19 +63,21 @@ void DTCPContext::serveNSet(Message& request) {
         const auto changes =
             receiveAttributes(request, prototype, library().pool.newUID(), contextOf(request).transferSyntax);
         modify({command.getRequestedSOPClassUID(), command.getRequestedSOPInstanceUID()}, *changes);
-        log("server: N-SET complete");
     });
     NSetRSPMsg response;
     respond(request, status, response);
+    if (status == Status::Success)
+        log("server: N-SET complete");
 }
 
 void DTCPContext::serveNAction(Message& request) {
     const Status status = attempt(request, Status::ProcessingFailure, [&] {
         prototypeFor(request, request.decodeCommand<NActionRQMsg>().getRequestedSOPClassUID());
-        log("server: N-ACTION complete");
     });
     NActionRSPMsg response;
     respond(request, status, response);
+    if (status == Status::Success)
+        log("server: N-ACTION complete");
 }
 
 } // namespace dicom

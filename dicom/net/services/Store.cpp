@@ -80,9 +80,9 @@ void DTCPContext::serveStore(Message& request) {
             failingWith(Status::OutOfResources, [&] { settings_.stacker->stack(requested); });
     });
 
+    respond(request, status, response);
     if (status == Status::Success)
         log("server: C-STORE completed");
-    respond(request, status, response);
 }
 
 } // namespace dicom

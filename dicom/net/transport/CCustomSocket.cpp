@@ -12,11 +12,26 @@ namespace {
 constexpr const char* noPDU = "CCustomSocket: Unable to receive PDU";
 constexpr const char* noFragment = "CCustomSocket: Cannot receive PDU fragment, WINSOCK err: -1";
 
+const char* sendFailure(std::size_t bytesSent) {
+    if (bytesSent < offsetof(PduHeader, reserved))
+        return "CCustomSocket: Unable to send PDU Type";
+    if (bytesSent < offsetof(PduHeader, bodyLength))
+        return "CCustomSocket: Unable to send PDU header's dummy byte";
+    if (bytesSent < sizeof(PduHeader))
+        return "CCustomSocket: Unable to send PDU Length";
+    return "DBuffer: Socket error-1";
+}
+
 void logPDU(std::string_view start, const PduHeader& header) {
     log(concatNumber(start, header.bodyLength.value()) + " bytes");
 }
 
 } // namespace
+
+void CCustomSocket::awaitBytes() {
+    if (ahead_.empty())
+        receiveSome({}, noPDU);
+}
 
 PduType CCustomSocket::awaitPDU() {
     if (bodyLeft_ == 0)
@@ -80,8 +95,8 @@ void CCustomSocket::sendPDU(PduType type, std::span<const std::byte> body, std::
     const PduHeader header{.type = type, .bodyLength = WireLength(body.size() + rest.size())};
     try {
         socket_.send({std::as_bytes(std::span(&header, 1)), body, rest});
-    } catch (const std::system_error&) {
-        failAsLost("DBuffer: Socket error-1");
+    } catch (const platform::SendError& failure) {
+        failAsLost(sendFailure(failure.bytesSent));
     }
     logPDU("CCustomSocket: sent PDU, length ", header);
 }

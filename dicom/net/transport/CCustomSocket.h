@@ -16,8 +16,13 @@ public:
     /// The socket has to outlive this object.
     explicit CCustomSocket(platform::Socket& socket) : socket_(socket) {}
 
+    /// Waits until there is something to read.
+    void awaitBytes();
+
+    /// Waits for the header of a PDU. The one before has to have been read to its end.
+    void receivePDU();
     /// The type of the PDU that holds the next unread byte. If the last one has been read to its end,
-    /// this waits for the header of another.
+    /// this receives another.
     PduType awaitPDU();
     /// The type of the PDU last received.
     PduType pduType() const { return received_.type; }
@@ -41,7 +46,6 @@ public:
 private:
     enum class Link { InStep, OutOfStep, Lost };
 
-    void receivePDU();
     void receive(std::span<std::byte> bytes, const char* errorText);
     std::size_t receiveSome(std::span<std::byte> bytes, const char* errorText);
     [[noreturn]] void failAsLost(const char* text);

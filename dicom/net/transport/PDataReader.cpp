@@ -52,9 +52,15 @@ void TCP_PDATA::Reader::nextPDV() {
         setLimit(total_);
 }
 
-DPDV TCP_PDATA::Reader::receivePDV() {
-    if (socket().awaitPDU() != PduType::PData)
+void TCP_PDATA::Reader::fetchPDU() {
+    socket().receivePDU();
+    if (socket().pduType() != PduType::PData)
         throw DPDATA_Exception("Expecting P-DATA-TF PDU, got other...");
+}
+
+DPDV TCP_PDATA::Reader::receivePDV() {
+    if (socket().bodyLeft() == 0)
+        fetchPDU();
 
     DPDV pdv;
     socket().readBody(std::as_writable_bytes(std::span(&pdv, 1)));

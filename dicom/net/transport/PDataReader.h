@@ -29,6 +29,7 @@ private:
     void readBytes(std::span<std::byte> bytes) override;
 
     void nextPDV();
+    void fetchPDU();
     DPDV receivePDV();
     void checkBelongs(const DPDV& pdv);
 

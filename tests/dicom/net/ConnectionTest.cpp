@@ -32,7 +32,7 @@ TEST_F(Connection, RaisesNoSignalWhenThePeerHasGone) {
     Peer(std::move(theirs)).send(AssociateRequest().bytes());
 
     CServerSocket(ours, application.serverSettings()).serve();
-    EXPECT_EQ(lastFailure(), "DBuffer: Socket error-1");
+    EXPECT_EQ(lastFailure(), "CCustomSocket: Unable to send PDU Type");
 }
 
 TEST_F(Connection, EndsWithoutARequestButNotForAnIdleAssociation) {

@@ -28,11 +28,15 @@ TEST_F(Framing, AnswersAnEchoInOnePDUAndLogsEachStep) {
                                   "00 00 00 09 02 00 00 00 00 00")));
 
     application.listenerThread.reset();
-    EXPECT_THAT(logLines(), testing::IsSupersetOf(
-                                {"CListenerSocket: Connection accepted", "CServerSocket: here",
-                                 "DTCPContext:server: assocation request received",
-                                 "CCustomSocket: received PDU, length 84 bytes", "server: C-ECHO completed",
-                                 "CCustomSocket: sent PDU, length 84 bytes"}));
+    EXPECT_THAT(join(logLines(), "\n"), testing::HasSubstr("CListenerSocket: Connection accepted\n"
+                                                           "CServerSocket: here\n"
+                                                           "CCustomSocket: received PDU, length 164 bytes\n"
+                                                           "DTCPContext:server: assocation request received\n"
+                                                           "CCustomSocket: sent PDU, length 166 bytes\n"
+                                                           "CServerSocket: here\n"
+                                                           "CCustomSocket: received PDU, length 84 bytes\n"
+                                                           "server: C-ECHO completed\n"
+                                                           "CCustomSocket: sent PDU, length 84 bytes\n"));
 }
 
 TEST_F(Framing, TakesACommandThatIsSplitAnywhere) {
