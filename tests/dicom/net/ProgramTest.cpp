@@ -14,7 +14,7 @@ using namespace dicom;
 namespace fs = std::filesystem;
 
 /// Given the store and the files that were sent, fails unless each has its like in the store.
-constexpr const char* comparePixels = R"(/usr/bin/python3 -c '
+constexpr const char* comparePixels = R"(
 import sys, pydicom
 for name in sys.argv[2:]:
     sent = pydicom.dcmread(name)
@@ -26,7 +26,7 @@ for name in sys.argv[2:]:
         assert stored.file_meta.TransferSyntaxUID.is_implicit_VR, name
         assert stored.pixel_array.tolist() == sent.pixel_array.tolist(), name
     assert (stored.SOPClassUID, stored.PatientName) == (sent.SOPClassUID, sent.PatientName), name
-' )";
+)";
 
 int occurrences(std::string_view text, std::string_view part) {
     int count = 0;
@@ -42,8 +42,7 @@ protected:
     }
 
     void expectStored(const std::string& files) const {
-        const auto [exitCode, output] = runCommand(comparePixels + store + " " + files);
-        EXPECT_EQ(exitCode, 0) << output;
+        EXPECT_NO_THROW(runPython(comparePixels, store + " " + files));
     }
 
     const std::string store = folder / "object-pool/";
