@@ -14,7 +14,7 @@ std::ostream& operator<<(std::ostream& stream, Engine engine);
 
 /// An empty data source QUARNEXDB of its own, made as database/ describes. From its construction on, the
 /// environment leads this process and its children to it. The driver manager remembers its first settings,
-/// so a process can itself connect to one source only: run such tests one to a process, as ctest does.
+/// so a process can itself connect to one source only: see SeparateProcessesMain.cpp.
 ///
 /// A PostgreSQL server listens on a socket in the source's folder only, asks for a password full of awkward
 /// characters, and ends with this object or this process, however that ends.
