@@ -57,6 +57,7 @@ private:
 
 void readPlainWords(ElementReader& reader, const ElementHeader& header, OW& value) {
     ByteCollector(value.words).read(reader, header.length);
+    value.oddLength = header.length % 2 != 0;
     // Bytes have no order. Words are brought into the machine's.
     if (reader.syntax().bigEndian && header.vr() != "OB")
         std::ranges::transform(value.words, value.words.begin(), byteSwapped<std::uint16_t>);

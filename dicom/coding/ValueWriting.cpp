@@ -17,12 +17,12 @@ void writeItem(ElementWriter& writer, const DataSet& item) {
 }
 
 void writeElement(ElementWriter& writer, Tag tag, std::string_view vr, const OW& value) {
-    const auto bytes = value.bytes();
     if (value.raw()) {
+        const auto bytes = value.bytes();
         writer.writeUndefinedLengthHeader(tag, "OB");
         writer.writeBytes(bytes.data(), bytes.size());
     } else {
-        writer.writeElementHeader(tag, vr, bytes.size());
+        writer.writeElementHeader(tag, vr, std::span(value.words).size_bytes());
         writer.writeWords(value.words);
     }
 }

@@ -48,7 +48,7 @@ struct OW {
     std::vector<std::uint16_t> words;
     /// The syntax that compressed raw data, and the only one in which it can be written.
     const TransferSyntax* rawSyntax = nullptr;
-    /// Raw data ends in the middle of the last word.
+    /// What was read ends in the middle of the last word.
     bool oddLength = false;
 };
 

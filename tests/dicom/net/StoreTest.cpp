@@ -126,6 +126,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"padding in its place", 0xA900, header + implicitElement({0xFFFC, 0xFFFC}, "00")},
         {"empty pixel data", 0xA900, header + implicitElement(pixelDataTag, "")},
         {"a pixel too few", 0xA900, header + implicitElement(pixelDataTag, std::string(46, 'x'))},
+        {"a byte too few", 0xA900, header + implicitElement(pixelDataTag, std::string(47, 'x'))},
         {"no rows", 0xA900, imageWith(attr::Rows, 0)},
         {"a frame too few", 0xA900, beforePixels(twoFrames) + oneFrame, xaImplicit, xaImageUID},
         {"no fragment", 0xA900, jpegCine(""), xaJpeg, xaImageUID},
