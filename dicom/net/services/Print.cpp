@@ -16,7 +16,7 @@ receiveAttributes(Message& request, const SOP& prototype, const UI& uid, const U
     if (!request.hasDataSet())
         return prototype.createWithInstanceUID(uid);
 
-    const auto instance = prototype.createFromStream(uid, request.dataSet(), transferSyntax);
+    auto instance = prototype.createFromStream(uid, request.dataSet(), transferSyntax);
     request.finish();
     return instance;
 }

@@ -26,7 +26,7 @@ protected:
     /// Sends the image, and has the peer answer with the status.
     ReceivedMessage transfer(const SOP& instance, std::uint16_t status = 0) {
         auto outcome = std::async([&] { return context.sendStore(instance); });
-        const ReceivedMessage request = peer.receiveMessage();
+        ReceivedMessage request = peer.receiveMessage();
         peer.sendMessage(request.contextID, CommandSet::storeResponse(request.command, status));
         EXPECT_EQ(outcome.get(), Status{status});
         return request;

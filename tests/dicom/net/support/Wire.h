@@ -82,7 +82,10 @@ struct CommandSet {
 
     bool has(Element element) const { return values.contains(element); }
     std::uint16_t number(Element element) const;
-    std::string uid(Element element) const { return values.at(element).c_str(); }
+    std::string uid(Element element) const {
+        const std::string& padded = values.at(element);
+        return padded.substr(0, padded.find('\0'));
+    }
     bool hasDataSet() const { return number(dataSetType) != 0x0101; }
 
     std::map<std::uint16_t, std::string> values;
