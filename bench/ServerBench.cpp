@@ -134,7 +134,9 @@ private:
                std::to_string(int(yardstick * 1000)) + " ms)";
     }
 
-    void growth(const std::string& span, const test::Process& server, bench::Goal megabytes,
+    void growth(const std::string& span,
+                const test::Process& server,
+                bench::Goal megabytes,
                 const std::function<void()>& work) {
         const auto measure = [&server] {
             // A connection's thread ends a moment after its peer.

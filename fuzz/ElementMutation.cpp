@@ -90,8 +90,8 @@ bool mutateAnElement(std::string& dataSet, Random& random) {
 
 } // namespace fuzz
 
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
+extern "C" std::size_t
+LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
     fuzz::Random random(seed);
     std::string input(data, data + size);
     if (random() % 4 == 0 || !fuzz::mutateStructure(input, random))

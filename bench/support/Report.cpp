@@ -24,8 +24,8 @@ void Report::milliseconds(const Work& work, Goal goal) {
     figure(work.name, secondsPerRun({work}).front() * millisecondsPerSecond, "ms", goal);
 }
 
-void Report::figure(const std::string& name, double value, const std::string& unit, Goal goal,
-                    const std::string& detail) {
+void Report::figure(
+    const std::string& name, double value, const std::string& unit, Goal goal, const std::string& detail) {
     const bool upper = goal.bound == Goal::Bound::AtMost;
     const bool met = upper ? value <= goal.limit : value >= goal.limit;
     missed_ |= !met;

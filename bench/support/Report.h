@@ -37,7 +37,10 @@ public:
     void milliseconds(const Work& work, Goal goal);
 
     /// Anything that the program measured itself, such as a growth of residentMegabytes().
-    void figure(const std::string& name, double value, const std::string& unit, Goal goal,
+    void figure(const std::string& name,
+                double value,
+                const std::string& unit,
+                Goal goal,
                 const std::string& detail = {});
 
     /// Zero if every goal was met.

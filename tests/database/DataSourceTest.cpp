@@ -29,7 +29,9 @@ protected:
     OdbcConnection connection = connect();
 };
 
-INSTANTIATE_TEST_SUITE_P(DataSource, EitherEngine, Values(Engine::SQLite, Engine::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(DataSource,
+                         EitherEngine,
+                         Values(Engine::SQLite, Engine::PostgreSQL),
                          PrintToStringParamName());
 
 TEST_P(EitherEngine, ConvertsTheSameDatesAndRefusesTheSame) {

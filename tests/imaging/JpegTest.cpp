@@ -76,7 +76,8 @@ protected:
 };
 
 // One process for each build of libjpeg, and the lossless one at each sample size.
-INSTANTIATE_TEST_SUITE_P(, JpegProcess,
+INSTANTIATE_TEST_SUITE_P(,
+                         JpegProcess,
                          testing::Values(Process{"Baseline", 8, false, "--encode-baseline"},
                                          Process{"Extended12", 12, false, "--encode-extended"},
                                          Process{"Lossless8", 8, true, "--encode-lossless-sv1"},

@@ -74,8 +74,9 @@ TEST_P(DicomPicture, OnScreenIsWhatAnIndependentRendererMakes) {
                           GetParam().tolerance));
 }
 
-INSTANTIATE_TEST_SUITE_P(, DicomPicture, testing::ValuesIn(renderings),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, DicomPicture, testing::ValuesIn(renderings), [](const auto& info) {
+    return info.param.name;
+});
 
 TEST_F(DicomDocument, ADraggedWindowOnARealCtFollowsTheStoredValues) {
     const std::string path = test::pydicomFile("test_files/CT_small.dcm");

@@ -28,7 +28,8 @@ public:
 private:
     void finishConversion(bool inverted);
 
-    std::variant<imaging::Image<imaging::ARGB<imaging::uint8>>, imaging::Image<imaging::RGB<imaging::uint8>>,
+    std::variant<imaging::Image<imaging::ARGB<imaging::uint8>>,
+                 imaging::Image<imaging::RGB<imaging::uint8>>,
                  imaging::Image<imaging::Gray<imaging::uint8>>>
         image_;
 };

@@ -74,7 +74,8 @@ TEST_P(ProgramStores, EachImageClass) {
     expectStored(files);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProgramStores,
+INSTANTIATE_TEST_SUITE_P(,
+                         ProgramStores,
                          testing::Values(Sending{"Defaults", "dcmconv +te", "", "Little Endian Explicit"},
                                          Sending{"Implicit", "dcmconv +ti", "-xi", "Little Endian Implicit"},
                                          Sending{"Explicit", "dcmconv +te", "-R -xe",

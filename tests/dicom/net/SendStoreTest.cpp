@@ -101,9 +101,13 @@ TEST_P(SendStoreWithin, ThePeersMaximumLength) {
     EXPECT_TRUE(request.dataSet == encode(image->content(), ImplicitVRLittleEndian::syntax));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SendStoreWithin,
-                         testing::Values(Lengths{0, 16384}, Lengths{100000, 16384}, Lengths{4097, 4096},
-                                         Lengths{20, 20}, Lengths{1, 8}));
+INSTANTIATE_TEST_SUITE_P(,
+                         SendStoreWithin,
+                         testing::Values(Lengths{0, 16384},
+                                         Lengths{100000, 16384},
+                                         Lengths{4097, 4096},
+                                         Lengths{20, 20},
+                                         Lengths{1, 8}));
 
 } // namespace
 } // namespace test

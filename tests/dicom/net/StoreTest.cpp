@@ -54,8 +54,8 @@ std::string jpegCine(std::string_view items) {
 
 class Store : public ServerTest {
 protected:
-    std::uint16_t store(std::string_view dataSet, int context = ctImplicit,
-                        std::string_view sopClass = ctImageUID) {
+    std::uint16_t
+    store(std::string_view dataSet, int context = ctImplicit, std::string_view sopClass = ctImageUID) {
         return peer.ask(context, CommandSet::storeRequest(sopClass, uid.text), dataSet).status();
     }
 

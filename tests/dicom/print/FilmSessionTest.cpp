@@ -46,8 +46,8 @@ ReferencedSOPInstanceUID:1.2.3.2
 
 class FilmSessionTest : public test::LibraryTest {
 protected:
-    std::shared_ptr<SOP> sessionFrom(const UI& uid, const std::string& dataSet,
-                                     const TransferSyntax& syntax) {
+    std::shared_ptr<SOP>
+    sessionFrom(const UI& uid, const std::string& dataSet, const TransferSyntax& syntax) {
         auto session = application.registry.prototypeOf(basicFilmSessionUID).createWithInstanceUID(uid);
         EXPECT_TRUE(session->supportsTransferSyntax(syntax.uid));
         test::decode(dataSet, session->content(), syntax);

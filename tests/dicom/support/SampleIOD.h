@@ -41,11 +41,22 @@ DICOM_ATTRIBUTE(0x0008, 0x1120, ReferencedPatientSequence, "SQ", std::list<Refer
 
 /// Every attribute optional.
 struct Values : dicom::Record<Values> {
-    DICOM_ATTRIBUTES((StudyDate, type3), (AccessionNumber, type3), (ReferencedStudySequence, type3),
-                     (ReferencedPatientSequence, type3), (PatientsName, type3), (FrameTimeVector, type3),
-                     (DateOfLastCalibration, type3), (StudyInstanceUID, type3), (Rows, type3),
-                     (PixelSpacing, type3), (PixelRepresentation, type3), (LargestImagePixelValue, type3),
-                     (LUTDescriptor, type3), (LUTData, type3), (MaskSubPixelShift, type3), (PixelData, type3))
+    DICOM_ATTRIBUTES((StudyDate, type3),
+                     (AccessionNumber, type3),
+                     (ReferencedStudySequence, type3),
+                     (ReferencedPatientSequence, type3),
+                     (PatientsName, type3),
+                     (FrameTimeVector, type3),
+                     (DateOfLastCalibration, type3),
+                     (StudyInstanceUID, type3),
+                     (Rows, type3),
+                     (PixelSpacing, type3),
+                     (PixelRepresentation, type3),
+                     (LargestImagePixelValue, type3),
+                     (LUTDescriptor, type3),
+                     (LUTData, type3),
+                     (MaskSubPixelShift, type3),
+                     (PixelData, type3))
 };
 
 struct Study : dicom::AbstractModule {
