@@ -18,6 +18,9 @@ constexpr int overlayHeight = 100;
 constexpr float secondsPerFrame = 1.0f / 12;
 constexpr int scrollStepsPerImage = 100;
 
+// Qt shares a taller strip among threads, and waking them can take twice as long as the painting.
+constexpr int rowsPerStrip = 30;
+
 QPointer<CImageDoc> lastClicked;
 
 void setUpScrollBar(QScrollBar& bar, int imageLength, int viewLength, int position) {
@@ -113,7 +116,14 @@ void CImageView::paintEvent(QPaintEvent* event) {
 
 void CImageView::drawImage(QPainter& painter, const QRectF& target) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, document_.shownImage());
+    const QImage image = document_.shownImage();
+    const QRect visible = target.intersected(viewport()->rect()).toAlignedRect();
+    for (int top = visible.top(); top <= visible.bottom(); top += rowsPerStrip) {
+        painter.save();
+        painter.setClipRect(QRect(visible.left(), top, visible.width(), rowsPerStrip), Qt::IntersectClip);
+        painter.drawImage(target, image);
+        painter.restore();
+    }
 }
 
 QStringList CImageView::overlayLines() const {
