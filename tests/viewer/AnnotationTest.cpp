@@ -13,6 +13,9 @@ namespace {
 
 using testing::ElementsAre;
 
+// Qt does not always round a smoothed edge to the same shade.
+constexpr int smoothing = 2;
+
 /// The annotation window on an image of 120 x 80 whose pixels have the value x + y. Points are the image's.
 class Annotation : public test::Workbench {
 protected:
@@ -124,7 +127,7 @@ TEST_F(Annotation, TheEraserTakesTheOldestRectangleOrEllipseUnderTheMouse) {
 
     press("Erase");
     click({11, 11});
-    EXPECT_TRUE(test::looksLike(seen(), withoutRectangle)) << "the corner is outside the ellipse";
+    EXPECT_TRUE(test::looksLike(seen(), withoutRectangle, smoothing)) << "the corner is outside the ellipse";
 
     draw("Rectangle", {10, 10}, {50, 50});
     press("Erase");
@@ -163,12 +166,12 @@ TEST_F(Annotation, MarksStayOnTheirPixelsThroughResizingReopeningAndRotation) {
     EXPECT_EQ(marked.pixelColor(20, 10), red);
 
     window()->resize(701, 555);
-    EXPECT_TRUE(test::looksLike(seen(), marked));
+    EXPECT_TRUE(test::looksLike(seen(), marked, smoothing));
 
     window()->close();
     ASSERT_TRUE(windowGoes());
     annotate();
-    EXPECT_TRUE(test::looksLike(seen(), marked));
+    EXPECT_TRUE(test::looksLike(seen(), marked, smoothing));
 
     press("Polygon");
     click({60, 10});
