@@ -37,6 +37,13 @@ std::string toString(float number) {
     return {digits.begin(), result.ptr};
 }
 
+std::string inCapitals(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c += 'A' - 'a';
+    return text;
+}
+
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     for (std::size_t start = 0; start <= text.size();) {

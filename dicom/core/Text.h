@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers and lists to and from text, the same in every locale.
+// Numbers and lists to and from text, and capitals, the same in every locale.
 
 #include <concepts>
 #include <cstdint>
@@ -27,6 +27,9 @@ std::string toString(std::integral auto number) {
 
 /// Six decimals.
 std::string toString(float number);
+
+/// Only ASCII letters change. The locale has no say: in Turkish, "i" is not the small "I" of "DICOMDIR".
+std::string inCapitals(std::string text);
 
 /// Empty parts count, so there is always at least one.
 std::vector<std::string> split(std::string_view text, char separator);

@@ -1,19 +1,10 @@
 #include "dicom/dir/FileSetFolder.h"
 
+#include "dicom/core/Text.h"
+
 namespace dicom {
-namespace {
 
 namespace fs = std::filesystem;
-
-// The locale has no say: in Turkish, "i" is not the small "I" of "DICOMDIR".
-std::string inCapitals(std::string name) {
-    for (char& c : name)
-        if (c >= 'a' && c <= 'z')
-            c += 'A' - 'a';
-    return name;
-}
-
-} // namespace
 
 std::string FileSetFolder::pathOf(const std::vector<CS>& fileID) {
     fs::path path = root_;

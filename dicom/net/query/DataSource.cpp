@@ -24,11 +24,7 @@ DatabaseLogin DatabaseLogin::fromEnvironment() {
 }
 
 std::string DatabaseLogin::owner() const {
-    std::string capitals = user;
-    for (char& c : capitals)
-        if (c >= 'a' && c <= 'z')
-            c += 'A' - 'a';
-    return capitals;
+    return inCapitals(user);
 }
 
 std::string sqlDate(std::string_view dateText) {
