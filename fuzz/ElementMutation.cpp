@@ -58,6 +58,14 @@ std::string mutated(std::string bytes) {
     return bytes;
 }
 
+/// Up to four bytes that pad or separate: where reading and writing are likeliest to disagree.
+std::string hollowValue(Random& random) {
+    constexpr std::array fillers{' ', '\0', '\\'};
+    std::string value(random() % 5, '\0');
+    std::ranges::generate(value, [&] { return fillers[random() % fillers.size()]; });
+    return value;
+}
+
 std::size_t placeOf(Tag tag, const std::vector<Element>& elements, std::size_t end) {
     for (const Element& element : elements)
         if (element.tag >= tag && element.tag.group != delimiterGroup)
@@ -75,7 +83,7 @@ bool mutateAnElement(std::string& dataSet, Random& random) {
     const auto [tag, start, valueSize] = elements[random() % elements.size()];
     const std::string value = dataSet.substr(start + sizeof(Header), valueSize);
 
-    enum class Change { Add, Remove, Empty, Alter, Count };
+    enum class Change { Add, Remove, Hollow, Alter, Count };
     const auto change = Change(random() % std::size_t(Change::Count));
     if (change == Change::Add) {
         const Tag added = tags[random() % tags.size()];
@@ -84,7 +92,8 @@ bool mutateAnElement(std::string& dataSet, Random& random) {
     }
     dataSet.erase(start, sizeof(Header) + valueSize);
     if (change != Change::Remove)
-        dataSet.insert(start, test::implicitElement(tag, change == Change::Alter ? mutated(value) : ""));
+        dataSet.insert(start, test::implicitElement(tag, change == Change::Alter ? mutated(value)
+                                                                                 : hollowValue(random)));
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include "fuzz/ElementMutation.h"
 #include "fuzz/Fuzzer.h"
 #include "fuzz/Viewing.h"
-#include "tests/dicom/support/Bytes.h"
 #include "tests/support/Files.h"
 #include "viewer/documents/CDicomImageTestDoc.h"
 
@@ -52,17 +51,12 @@ std::string contentOf(const AttributeDescriptor& attribute, const AttributeValue
     return elementOf(attribute, value) + dump;
 }
 
-/// A list without values, or of one empty text, has length 0. Unless it is required, that reads as absent.
-bool isEmptyList(const AttributeDescriptor& attribute, const AttributeValue& value) {
-    return value.toString().starts_with('<') &&
-           elementOf(attribute, value) == test::implicitElement(attribute.tag, "");
-}
-
 void requireKept(const DataSet& original, const DataSet& copy) {
     for (std::size_t row = 0; row < original.table().rows().size(); ++row) {
         const AttributeDescriptor& attribute = *original.table().rows()[row].attribute;
         const AttributeValue& value = original.valueAt(row);
-        if (!original.isPresentAt(row) || isEmptyList(attribute, value))
+        // Unless it is required, a list of length 0 reads as absent.
+        if (!original.isPresentAt(row) || value.isListWithoutValues())
             continue;
         require(copy.isPresentAt(row) &&
                     contentOf(attribute, copy.valueAt(row)) == contentOf(attribute, value),

@@ -72,7 +72,8 @@ def write_images(folder):
         image.update(sequences())
         if frames > 1:
             image.update(dataset(NumberOfFrames=frames, FrameIncrementPointer=0x00181063, FrameTime=40,
-                                 PositionerPrimaryAngle=0, PositionerSecondaryAngle=0))
+                                 PositionerPrimaryAngle=0, PositionerSecondaryAngle=0,
+                                 ShutterShape="CIRCULAR", CollimatorShape="POLYGONAL"))
         image.file_meta.MediaStorageSOPClassUID = image.SOPClassUID
         image.save_as(folder / name)
         for syntax, command in CONVERSIONS.items():

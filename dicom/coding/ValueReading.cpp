@@ -92,7 +92,7 @@ std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32
     if (text.empty())
         return {};
     // An odd text gets one pad byte; it is not part of the last value.
-    if (text.back() == padding)
+    if (text.size() % 2 == 0 && text.back() == padding)
         text.pop_back();
     reader.admitParts(std::ranges::count(text, '\\') + 1);
     return split(text, '\\');

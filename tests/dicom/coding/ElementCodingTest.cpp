@@ -77,6 +77,8 @@ TEST(ElementCoding, AValueIsReadLeftAbsentOrRefused) {
         {key::FrameTimeVector, "1\\", "<1,>"},
         {key::FrameTimeVector, "12\\1.23456789012345 ", "<12,1.23456789012345>"},
         {key::FrameTimeVector, "1.234567890123456\\12", refused},
+        {key::ShutterShape, " ", "< >"},
+        {key::ShutterShape, "  ", "< >"},
         {key::DateOfLastCalibration, "19991231\\20000305 ", "<31/Dec/1999,5/Mar/2000>"},
         {key::DateOfLastCalibration, "19991231\\ ", "<31/Dec/1999>"},
         {key::PixelSpacing, "1\\2\\", "<1,2>"},

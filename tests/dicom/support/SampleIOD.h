@@ -21,6 +21,7 @@ DICOM_ATTRIBUTE(0x0010, 0x0010, PatientsName, "PN", dicom::PN);
 DICOM_ATTRIBUTE(0x0018, 0x0050, SliceThickness, "DS", dicom::DS);
 DICOM_ATTRIBUTE(0x0018, 0x1065, FrameTimeVector, "DS", dicom::MultiValue<dicom::DS>);
 DICOM_ATTRIBUTE(0x0018, 0x1200, DateOfLastCalibration, "DA", dicom::MultiValue<dicom::DA>);
+DICOM_ATTRIBUTE(0x0018, 0x1600, ShutterShape, "CS", dicom::MultiValue<dicom::CS, 1, 3>);
 DICOM_ATTRIBUTE(0x0020, 0x000D, StudyInstanceUID, "UI", dicom::UI);
 DICOM_ATTRIBUTE(0x0028, 0x0010, Rows, "US", dicom::US);
 DICOM_ATTRIBUTE(0x0028, 0x0030, PixelSpacing, "DS", dicom::MultiValue<dicom::DS, 2>);
@@ -48,6 +49,7 @@ struct Values : dicom::Record<Values> {
                      (PatientsName, type3),
                      (FrameTimeVector, type3),
                      (DateOfLastCalibration, type3),
+                     (ShutterShape, type3),
                      (StudyInstanceUID, type3),
                      (Rows, type3),
                      (PixelSpacing, type3),
