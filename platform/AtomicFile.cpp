@@ -20,16 +20,16 @@ fs::path temporaryBeside(const fs::path& path) {
     return path.parent_path() / ("." + path.filename().string() + "." + std::to_string(random));
 }
 
-void syncFolderOf(const fs::path& path) {
+FileDescriptor openFolderOf(const fs::path& path) {
     const fs::path name = path.has_parent_path() ? path.parent_path() : ".";
-    const FileDescriptor folder(
+    return FileDescriptor(
         systemCall(name.native(), [&] { return ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }));
-    systemCall(name.native(), [&] { return ::fsync(folder.get()); });
 }
 
 } // namespace
 
-AtomicFile::AtomicFile(fs::path path) : path_(std::move(path)), temporary_(temporaryBeside(path_)) {
+AtomicFile::AtomicFile(fs::path path)
+    : path_(std::move(path)), temporary_(temporaryBeside(path_)), folder_(openFolderOf(path_)) {
     file_ = FileDescriptor(systemCall(path_.native(), [&] {
         return ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, modeBeforeUmask);
     }));
@@ -50,7 +50,7 @@ void AtomicFile::commit() {
     systemCall(path_.native(), [&] { return ::fsync(file_.get()); });
     systemCall(path_.native(), [&] { return std::rename(temporary_.c_str(), path_.c_str()); });
     renamed_ = true;
-    syncFolderOf(path_);
+    systemCall(path_.native(), [&] { return ::fsync(folder_.get()); });
 }
 
 } // namespace platform

@@ -26,6 +26,8 @@ public:
 private:
     std::filesystem::path path_;
     std::filesystem::path temporary_;
+    /// Opened at the start: what can be refused must not wait until the old file is gone.
+    FileDescriptor folder_;
     FileDescriptor file_;
     bool renamed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "dicom/core/DBinaryFileStream.h"
 #include "tests/dicom/support/LibraryTest.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <numeric>
@@ -50,6 +51,21 @@ TEST(FileStream, LeavesTheOldFileAndNoOtherUnlessCommitted) {
     }
     EXPECT_EQ(test::readFile(folder / "file"), "old");
     EXPECT_EQ(filesIn(folder), 1);
+}
+
+TEST(FileStream, HoldsEveryDescriptorThatItNeedsBeforeItReplacesAFile) {
+    const test::TemporaryFolder folder;
+    test::writeFile(folder / "file", "old");
+    DBinaryFileStream output(folder / "file", StreamMode::Output);
+    output.write("new", 3);
+
+    rlimit usual;
+    ::getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit none{0, usual.rlim_max};
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    EXPECT_NO_THROW(output.commit());
+    ::setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_EQ(test::readFile(folder / "file"), "new");
 }
 
 TEST(FileStream, SaysWhatFailed) {
