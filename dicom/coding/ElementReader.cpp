@@ -15,7 +15,7 @@ bool isAlwaysSkipped(Tag tag) {
 } // namespace
 
 Tag ElementReader::peekTag() {
-    if (stream_.position() >= end_ || (!stream_.hasCachedTag() && stream_.atEnd()))
+    if (isAtItsEnd() || (!stream_.hasCachedTag() && stream_.atEnd()))
         return endTag;
 
     auto tag = std::bit_cast<Tag>(stream_.cachedTag());
@@ -81,15 +81,24 @@ ElementReader ElementReader::valueReader(const ElementHeader& header) const {
     return reader;
 }
 
+ElementReader ElementReader::within(std::uint32_t length) const {
+    ElementReader reader = *this;
+    if (length != undefinedLength) {
+        reader.end_ = stream_.position() + length;
+        if (reader.end_ > end_)
+            throw DItemEncodingException();
+    }
+    return reader;
+}
+
 void ElementReader::readSequence(std::uint32_t length, const ItemHandler& handleItem) {
     if (length == undefinedLength) {
         while (!isSequenceDelimiter())
             readItem(handleItem);
         readSequenceDelimiter();
     } else {
-        const std::uint64_t end = stream_.position() + length;
-        while (stream_.position() < end)
-            readItem(handleItem);
+        for (ElementReader items = within(length); !items.isAtItsEnd();)
+            items.readItem(handleItem);
     }
 }
 
@@ -98,20 +107,15 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
         throw DException("Sequences are nested too deeply");
 
     const std::uint32_t length = readItemHeader();
-    ElementReader content = *this;
+    ElementReader content = within(length);
     ++content.depth_;
-    if (length != undefinedLength) {
-        content.end_ = stream_.position() + length;
-        if (content.end_ > end_)
-            throw DItemEncodingException();
-    }
 
     handleItem(content);
     content.skipRest();
 
     if (length == undefinedLength)
         readItemDelimiter();
-    else if (stream_.position() != content.end_)
+    else if (!content.isAtItsEnd())
         throw DDETypeException();
 }
 

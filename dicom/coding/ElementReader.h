@@ -76,6 +76,10 @@ public:
     }
 
 private:
+    /// The reader of a value or item that starts here. Throws if that would end beyond this reader's end.
+    ElementReader within(std::uint32_t length) const;
+    bool isAtItsEnd() const { return stream_.position() >= end_; }
+
     ElementHeader readHeader(Tag tag);
     /// Whether a 32-bit length follows.
     bool readVRField(ElementHeader& header);
@@ -87,7 +91,7 @@ private:
     DStreamBase& stream_;
     const TransferSyntax* syntax_;
     std::optional<std::uint16_t> onlyGroup_;
-    /// The stream position at which the innermost item of defined length ends.
+    /// The stream position at which the innermost item or value of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;
     int depth_ = 0;
     std::size_t parts_ = 0;

@@ -25,7 +25,7 @@ public:
         : DException("VR Encoding Protocol not met:" + detail) {}
 };
 
-/// The content of a sequence item runs past the item's length.
+/// An item, or its content, does not keep to the length that encloses it.
 class DItemEncodingException : public DException {
 public:
     DItemEncodingException() : DException("Item Encoding Protocol not met: ") {}

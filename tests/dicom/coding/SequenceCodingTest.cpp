@@ -69,6 +69,13 @@ TEST(SequenceCoding, BrokenStructureIsRefused) {
     const std::string misplaced = "Data Element Type Protocol not met";
     const std::string shortItem = bytes("FE FF 00 E0 0A 00 00 00") + classUID + endOfSequence;
 
+    // The sequence ends where its item says that it goes on.
+    const std::string name = implicitElement({0x0010, 0x0010}, "Doe ");
+    const auto swallowingName = [&](const std::string& whole) {
+        const std::size_t end = whole.find(name);
+        return implicitElement(studies, whole.substr(0, end)) + whole.substr(end);
+    };
+
     std::string bottomless;
     for (int level = 0; level < 100000; ++level)
         bottomless += open({0x0009, 0x1000}) + open(itemTag);
@@ -76,6 +83,8 @@ TEST(SequenceCoding, BrokenStructureIsRefused) {
     const std::pair<std::string, std::string> cases[] = {
         {open(studies) + shortItem, overrun},
         {open({0x0008, 0x1032}) + shortItem, overrun},
+        {swallowingName(item(classUID + name)), overrun},
+        {swallowingName(openItem(classUID + name)), misplaced},
         {open(studies) + classUID + endOfSequence, misplaced},
         {open(studies) + open(itemTag) + classUID + endOfSequence, misplaced},
         {open(studies) + item(classUID), misplaced},
