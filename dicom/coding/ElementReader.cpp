@@ -76,9 +76,14 @@ void ElementReader::admitParts(std::size_t count) {
 ElementReader ElementReader::valueReader(const ElementHeader& header) const {
     ElementReader reader = *this;
     reader.onlyGroup_.reset();
-    if (header.vr() == "UN")
+    if (header.vr() == "UN" && !holdsFragments(header))
         reader.syntax_ = &ImplicitVRLittleEndian::syntax;
     return reader;
+}
+
+bool ElementReader::holdsFragments(const ElementHeader& header) const {
+    return syntax_->rawPixelData && header.tag == pixelDataTag &&
+           (header.length == undefinedLength || (header.length != 0 && depth_ == 0));
 }
 
 ElementReader ElementReader::within(std::uint32_t length) const {
@@ -119,6 +124,22 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
         throw DDETypeException();
 }
 
+void ElementReader::readFragments(std::uint32_t length, const FragmentHandler& handleFragment) {
+    ElementReader items = within(length);
+    while (items.peekTag() == itemTag) {
+        const std::uint32_t size = items.readHeader(itemTag).length;
+        items.require(size);
+        handleFragment(size);
+    }
+
+    // Where a length says how far they go, the delimiter may be missing.
+    const bool delimited = items.isSequenceDelimiter();
+    if (delimited)
+        items.readSequenceDelimiter();
+    if (length == undefinedLength ? !delimited : !items.isAtItsEnd())
+        throw DItemEncodingException();
+}
+
 std::uint32_t ElementReader::readItemHeader() {
     Tag tag = peekTag();
     for (; isAlwaysSkipped(tag); tag = peekTag())
@@ -145,19 +166,10 @@ void ElementReader::skipElement(Tag tag) {
         require(header.length);
         stream_.skip(header.length);
     } else if (tag == pixelDataTag || header.vr() == "OB" || header.vr() == "OW") {
-        valueReader(header).skipFragments();
+        valueReader(header).readFragments(undefinedLength, [this](auto length) { stream_.skip(length); });
     } else {
         valueReader(header).readSequence(undefinedLength, [](ElementReader&) {});
     }
-}
-
-void ElementReader::skipFragments() {
-    while (!isSequenceDelimiter()) {
-        const std::uint32_t length = readItemHeader();
-        require(length);
-        stream_.skip(length);
-    }
-    readSequenceDelimiter();
 }
 
 } // namespace dicom

@@ -17,6 +17,7 @@ namespace dicom {
 class ElementReader {
 public:
     using ItemHandler = std::function<void(ElementReader& content)>;
+    using FragmentHandler = std::function<void(std::uint32_t length)>;
 
     /// What peekTag() reports at the end. It lies above every tag that can be wanted.
     static constexpr Tag endTag{delimiterGroup, 0xFFFF};
@@ -51,11 +52,12 @@ public:
     void readSequence(std::uint32_t length, const ItemHandler& handleItem);
     void readItem(const ItemHandler& handleItem);
 
-    bool isSequenceDelimiter() { return peekTag() == sequenceDelimiterTag; }
-    void readSequenceDelimiter() { readDelimiter(sequenceDelimiterTag); }
+    /// Whether the element is compressed pixel data. In a syntax that compresses, an image's always is;
+    /// an icon's, which lies in an item, is plain if it has a length.
+    bool holdsFragments(const ElementHeader& header) const;
 
-    /// The length of the next item, with the stream at its content.
-    std::uint32_t readItemHeader();
+    /// Reads a value that is a run of whole items, and nothing else. `handleFragment` has to consume each.
+    void readFragments(std::uint32_t length, const FragmentHandler& handleFragment);
 
     /// Throws unless `count` more bytes can follow, both within the enclosing item and in the stream.
     void require(std::uint64_t count) const;
@@ -83,10 +85,13 @@ private:
     ElementHeader readHeader(Tag tag);
     /// Whether a 32-bit length follows.
     bool readVRField(ElementHeader& header);
+    /// The length of the next item, with the stream at its content.
+    std::uint32_t readItemHeader();
+    bool isSequenceDelimiter() { return peekTag() == sequenceDelimiterTag; }
+    void readSequenceDelimiter() { readDelimiter(sequenceDelimiterTag); }
     void readItemDelimiter() { readDelimiter(itemDelimiterTag); }
     void readDelimiter(Tag delimiter);
     void skipElement(Tag tag);
-    void skipFragments();
 
     DStreamBase& stream_;
     const TransferSyntax* syntax_;

@@ -63,15 +63,13 @@ void readPlainWords(ElementReader& reader, const ElementHeader& header, OW& valu
         std::ranges::transform(value.words, value.words.begin(), byteSwapped<std::uint16_t>);
 }
 
-void readEncapsulatedPixels(ElementReader& reader, OW& value) {
+void readEncapsulatedPixels(ElementReader& reader, const ElementHeader& header, OW& value) {
     ByteCollector items(value.words);
-    while (!reader.isSequenceDelimiter()) {
-        const std::uint32_t length = reader.readItemHeader();
+    reader.readFragments(header.length, [&](std::uint32_t length) {
         items.append(itemTag);
         items.append(length);
         items.read(reader, length);
-    }
-    reader.readSequenceDelimiter();
+    });
     items.append(sequenceDelimiterTag);
     items.append(std::uint32_t{0});
 
@@ -100,8 +98,8 @@ std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32
 
 void readValue(ElementReader& reader, const ElementHeader& header, OW& value) {
     value = {};
-    if (header.length == undefinedLength && header.tag == pixelDataTag && reader.syntax().rawPixelData)
-        readEncapsulatedPixels(reader, value);
+    if (reader.holdsFragments(header))
+        readEncapsulatedPixels(reader, header, value);
     else
         readPlainWords(reader, header, value);
 }

@@ -54,6 +54,24 @@ TEST(PixelData, CompressedDataIsWrittenAsItWasRead) {
     EXPECT_EQ(encode(values, JPEGExtendedP4::syntax), encapsulated);
 }
 
+TEST(PixelData, OfDefinedLengthInAJpegSyntaxIsARunOfWholeItems) {
+    const std::string items = encapsulated.substr(12, 25);
+    const std::string delimiter = encapsulated.substr(12 + 25);
+    const auto recoded = [](const std::string& vr, const std::string& value) {
+        const std::string element = test::implicitElement(pixelDataTag, value).insert(4, vr + bytes("00 00"));
+        Values values;
+        decode(element + bytes("FC FF FC FF 'OB' 00 00 00 00 00 00"), values, JPEGExtendedP4::syntax);
+        return encode(values, JPEGExtendedP4::syntax);
+    };
+    EXPECT_EQ(recoded("OB", items), encapsulated);
+    EXPECT_EQ(recoded("OW", items + delimiter), encapsulated);
+    EXPECT_EQ(recoded("UN", items), encapsulated);
+
+    for (const std::string& broken : {std::string(16, '\0') + items, items.substr(0, 24), items + "x",
+                                      items + delimiter + items, std::string("plain pixels")})
+        EXPECT_THROW(recoded("OB", broken), DItemEncodingException) << testing::PrintToString(broken);
+}
+
 TEST(PixelData, IsNeverWrittenInASyntaxThatWouldMislabelIt) {
     Values compressed;
     decode(encapsulated, compressed, JPEGExtendedP4::syntax);
