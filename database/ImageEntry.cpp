@@ -17,10 +17,8 @@ constexpr const char* null = "NULL";
 /// Null for an attribute that is absent or blank, or that the object's class does not have.
 template <class Holder>
 const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) {
-    if (!image.table().find(attribute.tag) || !image.has(attribute))
-        return nullptr;
-    const Holder& value = image.get(attribute);
-    return value.text.find_first_not_of(' ') == std::string::npos ? nullptr : &value;
+    const Holder* value = image.find(attribute);
+    return value && value->text.find_first_not_of(' ') != std::string::npos ? value : nullptr;
 }
 
 std::string textTerm(std::string_view text) {

@@ -28,7 +28,8 @@ AttributeTable AttributeTable::ofModules(std::initializer_list<AttributeList> mo
     for (std::size_t index = 0; index < table.modules_.size(); ++index) {
         Module& module = table.modules_[index];
         for (const ListedAttribute& listed : module.list)
-            module.rows.push_back(table.rowOf(*listed.attribute));
+            if (!listed.form.isExtra)
+                module.rows.push_back(table.rowOf(*listed.attribute));
         std::ranges::sort(module.rows);
         if (!module.rows.empty())
             table.rows_[module.rows.front()].probes.push_back(index);

@@ -24,11 +24,16 @@ enum class WriteForm {
 struct Form {
     ReadForm read;
     WriteForm write;
+    bool isExtra = false;
 };
 
 inline constexpr Form type1{ReadForm::Type1, WriteForm::Always};
 inline constexpr Form type2{ReadForm::Type2, WriteForm::EmptyElement};
 inline constexpr Form type3{ReadForm::Optional, WriteForm::Skip};
+
+/// An attribute that the standard does not give the class, but that scanners send and the pixels cannot be
+/// understood without. Where it is absent it leaves no trace: it probes no module and is not in the dump.
+inline constexpr Form extra{ReadForm::Optional, WriteForm::Skip, true};
 
 struct ListedAttribute {
     const AttributeDescriptor* attribute;
@@ -55,7 +60,7 @@ public:
 
     struct Module {
         AttributeList list;
-        /// Ascending, so the first is the probe.
+        /// Ascending and without the extras, so the first is the probe.
         std::vector<std::size_t> rows;
         bool omittedWhenEmpty = false;
     };

@@ -24,8 +24,11 @@ std::string DataSet::toString(const AttributeDescriptor& attribute) const {
 
 std::string DataSet::toString() const {
     std::string dump;
-    for (std::size_t row = 0; row < values_.size(); ++row)
-        dump.append(table_->rows()[row].attribute->name).append(":" + valueAt(row).toString() + "\n");
+    for (std::size_t row = 0; row < values_.size(); ++row) {
+        const AttributeTable::Row& listed = table_->rows()[row];
+        if (isPresentAt(row) || !listed.form.isExtra)
+            dump.append(listed.attribute->name).append(":" + valueAt(row).toString() + "\n");
+    }
     return dump;
 }
 

@@ -37,6 +37,12 @@ public:
         return static_cast<TypedValue<Holder>&>(modifiableValueAt(table_->rowOf(attribute))).holder;
     }
 
+    /// For a data set of any class: the value, or null unless the class has the attribute and it is present.
+    template <class Holder>
+    const Holder* find(const Attribute<Holder>& attribute) const {
+        return table_->find(attribute.tag) && has(attribute) ? &get(attribute) : nullptr;
+    }
+
     /// Makes the attribute present. Nothing is checked.
     template <class Holder>
     void set(const Attribute<Holder>& attribute, std::type_identity_t<Holder> value) {
@@ -48,7 +54,8 @@ public:
     bool has(const AttributeDescriptor& attribute) const { return isPresentAt(table_->rowOf(attribute)); }
     std::string toString(const AttributeDescriptor& attribute) const;
 
-    /// The dump: a line "Name:value" for every attribute in tag order, present or not.
+    /// The dump: a line "Name:value" for every attribute in tag order, present or not; for an `extra`
+    /// only if it is present.
     std::string toString() const;
 
     /// Takes over the attributes that are present in a data set of the same class, and keeps the rest.

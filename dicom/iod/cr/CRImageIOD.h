@@ -4,6 +4,7 @@
 #include "dicom/iod/cr/AbstractCRSeriesMod.h"
 #include "dicom/iod/modules/AbstractContrastBolusMod.h"
 #include "dicom/iod/modules/AbstractCurveMod.h"
+#include "dicom/iod/modules/AbstractFrameCountMod.h"
 #include "dicom/iod/modules/AbstractGeneralEquipmentMod.h"
 #include "dicom/iod/modules/AbstractGeneralImageMod.h"
 #include "dicom/iod/modules/AbstractGeneralSeriesMod.h"
@@ -35,7 +36,8 @@ class CRImageIOD : public IOD<CRImageIOD,
                               AbstractCurveMod,
                               AbstractModalityLUTMod,
                               AbstractVOILUTMod,
-                              AbstractSOPCommonMod> {
+                              AbstractSOPCommonMod,
+                              AbstractFrameCountMod> {
 public:
     static constexpr std::array sopClassUIDs{"1.2.840.10008.5.1.4.1.1.1"};
 };

@@ -2,6 +2,7 @@
 
 #include "dicom/iod/ct/AbstractCTImageMod.h"
 #include "dicom/iod/modules/AbstractContrastBolusMod.h"
+#include "dicom/iod/modules/AbstractFrameCountMod.h"
 #include "dicom/iod/modules/AbstractFrameOfReferenceMod.h"
 #include "dicom/iod/modules/AbstractGeneralEquipmentMod.h"
 #include "dicom/iod/modules/AbstractGeneralImageMod.h"
@@ -33,7 +34,8 @@ class CTImageIOD : public IOD<CTImageIOD,
                               AbstractCTImageMod,
                               AbstractOverlayPlaneMod,
                               AbstractVOILUTMod,
-                              AbstractSOPCommonMod> {
+                              AbstractSOPCommonMod,
+                              AbstractFrameCountMod> {
 public:
     static constexpr std::array sopClassUIDs{"1.2.840.10008.5.1.4.1.1.2"};
 

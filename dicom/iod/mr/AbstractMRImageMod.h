@@ -55,7 +55,10 @@ public:
                      (TemporalResolution, type3),
                      (SamplesPerPixel, type1),
                      (PhotometricInterpretation, type1),
-                     (BitsAllocated, type1))
+                     (BitsAllocated, type1),
+                     (RescaleIntercept, extra),
+                     (RescaleSlope, extra),
+                     (Rescaletype, extra))
 };
 
 } // namespace dicom

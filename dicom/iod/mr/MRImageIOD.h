@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dicom/iod/modules/AbstractContrastBolusMod.h"
+#include "dicom/iod/modules/AbstractFrameCountMod.h"
 #include "dicom/iod/modules/AbstractFrameOfReferenceMod.h"
 #include "dicom/iod/modules/AbstractGeneralEquipmentMod.h"
 #include "dicom/iod/modules/AbstractGeneralImageMod.h"
@@ -33,7 +34,8 @@ class MRImageIOD : public IOD<MRImageIOD,
                               AbstractMRImageMod,
                               AbstractOverlayPlaneMod,
                               AbstractVOILUTMod,
-                              AbstractSOPCommonMod> {
+                              AbstractSOPCommonMod,
+                              AbstractFrameCountMod> {
 public:
     static constexpr std::array sopClassUIDs{"1.2.840.10008.5.1.4.1.1.4"};
 };

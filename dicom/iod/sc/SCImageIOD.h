@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/iod/modules/AbstractFrameCountMod.h"
 #include "dicom/iod/modules/AbstractGeneralEquipmentMod.h"
 #include "dicom/iod/modules/AbstractGeneralImageMod.h"
 #include "dicom/iod/modules/AbstractGeneralSeriesMod.h"
@@ -31,7 +32,8 @@ class SCImageIOD : public IOD<SCImageIOD,
                               AbstractOverlayPlaneMod,
                               AbstractModalityLUTMod,
                               AbstractVOILUTMod,
-                              AbstractSOPCommonMod> {
+                              AbstractSOPCommonMod,
+                              AbstractFrameCountMod> {
 public:
     static constexpr std::array sopClassUIDs{"1.2.840.10008.5.1.4.1.1.7"};
 };

@@ -10,8 +10,8 @@ namespace dicom {
 namespace {
 
 std::uint64_t frameCount(const DataSet& image) {
-    const bool isStated = image.table().find(attr::NumberOfFrames.tag) && image.has(attr::NumberOfFrames);
-    return isStated ? std::max(stringToInt(image.get(attr::NumberOfFrames).text), 1) : 1;
+    const IS* stated = image.find(attr::NumberOfFrames);
+    return stated ? std::max(stringToInt(stated->text), 1) : 1;
 }
 
 std::uint64_t bitsPerFrame(const DataSet& image) {
