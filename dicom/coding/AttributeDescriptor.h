@@ -4,17 +4,25 @@
 
 namespace dicom {
 
-/// The dictionary's VR of a pixel value. It goes out as PixelRepresentation says.
-inline constexpr std::string_view vrOfPixelValue = "US or SS";
+/// The dictionary's VR of a word whose sign depends on the image that it belongs to.
+struct USorSS {
+    bool (*isSigned)(const DataSet& image);
+};
+
+bool hasSignedPixels(const DataSet& image);
+
+inline constexpr USorSS vrOfPixelValue{hasSignedPixels};
 
 /// What the dictionary knows of an attribute.
 struct AttributeDescriptor {
     Tag tag;
     std::string_view name;
-    /// Two letters, vrOfPixelValue or vrOfLookupTable.
+    /// Two letters, vrOfLookupTable, or "US or SS".
     std::string_view vr;
     std::unique_ptr<AttributeValue> (*makeValue)();
     const AttributeValue& (*defaultValue)();
+    /// Chooses between "US" and "SS"; null for any other VR.
+    bool (*isSigned)(const DataSet& image) = nullptr;
 };
 
 /// A descriptor that also knows its holder type, and through it the value multiplicity.
@@ -26,6 +34,10 @@ struct Attribute : AttributeDescriptor {
 
     constexpr Attribute(Tag tag, std::string_view name, std::string_view vr)
         : AttributeDescriptor{tag, name, vr, &TypedValue<Holder>::make, &TypedValue<Holder>::defaultValue} {}
+
+    constexpr Attribute(Tag tag, std::string_view name, USorSS vr) : Attribute(tag, name, "US or SS") {
+        isSigned = vr.isSigned;
+    }
 };
 
 } // namespace dicom

@@ -52,13 +52,18 @@ private:
     const AttributeTable& table_;
 };
 
-std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& dataSet) {
-    if (attribute.vr != vrOfPixelValue)
+std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& image) {
+    if (!attribute.isSigned)
         return attribute.vr;
-    return dataSet.get(attr::PixelRepresentation).value == 0 ? "US" : "SS";
+    return attribute.isSigned(image) ? "SS" : "US";
 }
 
 } // namespace
+
+bool hasSignedPixels(const DataSet& image) {
+    const US* representation = image.find(attr::PixelRepresentation);
+    return representation && representation->value != 0;
+}
 
 void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
     const auto rows = dataSet.table().rows();
@@ -86,7 +91,10 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
     }
 }
 
-void encodeDataSet(ElementWriter& writer, const DataSet& dataSet) {
+void encodeDataSet(ElementWriter writer, const DataSet& dataSet) {
+    if (!writer.image || dataSet.table().find(pixelDataTag))
+        writer.image = &dataSet;
+
     const auto rows = dataSet.table().rows();
     const AbsentAttributes absent(dataSet);
 
@@ -101,9 +109,9 @@ void encodeDataSet(ElementWriter& writer, const DataSet& dataSet) {
             form = rows[index].form.write;
 
         if (form == WriteForm::Always)
-            value.write(writer, attribute.tag, vrToWrite(attribute, dataSet));
+            value.write(writer, attribute.tag, vrToWrite(attribute, *writer.image));
         else if (form == WriteForm::EmptyElement)
-            writer.writeElementHeader(attribute.tag, vrToWrite(attribute, dataSet), 0);
+            writer.writeElementHeader(attribute.tag, vrToWrite(attribute, *writer.image), 0);
     }
 }
 
@@ -115,8 +123,7 @@ void DataSetCoder::decode(DStreamBase& stream, DataSet& dataSet) const {
 void DataSetCoder::encode(DStreamBase& stream, const DataSet& dataSet) const {
     if (!canEncode(dataSet))
         throw DException("Pixel data cannot be written in transfer syntax " + std::string(syntax_->uid));
-    ElementWriter writer(stream, *syntax_);
-    encodeDataSet(writer, dataSet);
+    encodeDataSet({stream, *syntax_}, dataSet);
 }
 
 bool DataSetCoder::canEncode(const DataSet& dataSet) const {

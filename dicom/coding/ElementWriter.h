@@ -7,6 +7,8 @@
 
 namespace dicom {
 
+class DataSet;
+
 /// Writes headers and numbers in the layout of one transfer syntax.
 class ElementWriter {
 public:
@@ -32,6 +34,9 @@ public:
             number = byteSwapped(number);
         writeBytes(&number, sizeof number);
     }
+
+    /// The data set whose pixels the elements speak of: their own, or the one that their item lies in.
+    const DataSet* image = nullptr;
 
 private:
     void writeHeader(Tag tag, std::string_view vr, std::uint32_t length);

@@ -18,7 +18,7 @@ class DataSet;
 inline constexpr std::string_view vrOfLookupTable = "US or OW";
 
 /// Defined with the data-set coder: items are data sets.
-void encodeDataSet(ElementWriter& writer, const DataSet& dataSet);
+void encodeDataSet(ElementWriter writer, const DataSet& dataSet);
 
 /// Pads the text to an even length.
 void writeStringElement(

@@ -19,6 +19,14 @@ int stringToInt(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(number, Limits::min(), Limits::max()));
 }
 
+std::optional<double> stringToDouble(std::string_view text) {
+    if (text.starts_with('+'))
+        text.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end() ? std::optional(number) : std::nullopt;
+}
+
 std::string concatNumber(std::string_view text, std::int64_t number) {
     return std::string(text) + intToString(number);
 }

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,9 @@ std::string intToString(std::int64_t number);
 /// The decimal number at the start of the text, after any white space; 0 if there is none.
 /// A number beyond the range of int gives the nearest int.
 int stringToInt(std::string_view text);
+
+/// None unless the whole text is a decimal number within the range of double.
+std::optional<double> stringToDouble(std::string_view text);
 
 std::string concatNumber(std::string_view text, std::int64_t number);
 

@@ -5,6 +5,7 @@
 
 #include "dicom/coding/AttributeList.h"
 #include "dicom/coding/Dictionary.h"
+#include "dicom/items/ModalityValues.h"
 
 namespace dicom {
 
@@ -17,10 +18,16 @@ public:
                      (LUTData, type3))
 };
 
+/// The first value that a VOI table maps is in the modality's units, not a stored one.
+namespace voiAttr {
+using namespace attr;
+DICOM_ATTRIBUTE(0x0028, 0x3002, LUTDescriptor, USorSS{hasSignedModalityValues}, MultiValue<US, 3>);
+} // namespace voiAttr
+
 /// A table from the modality's units to shades of grey.
 class Seq_005E : public Record<Seq_005E> {
 public:
-    DICOM_ATTRIBUTES((LUTDescriptor, type3), (LUTExplanation, type3), (LUTData, type3))
+    DICOM_ATTRIBUTES_FROM(voiAttr, (LUTDescriptor, type3), (LUTExplanation, type3), (LUTData, type3))
 };
 
 namespace attr {

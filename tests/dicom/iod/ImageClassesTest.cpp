@@ -50,6 +50,26 @@ TEST_F(ImageClasses, DumpEveryAttributeWithItsDefault) {
     EXPECT_THAT(dump, testing::EndsWith("\nVOILUTSequence:<>\nPixelData:<OW : 0>\n"));
 }
 
+TEST_F(ImageClasses, ShowAnExtraAttributeOnlyWhereTheyWereGivenOne) {
+    const std::pair<DataSet, const AttributeDescriptor&> extras[] = {
+        {SCImageIOD(), attr::NumberOfFrames},   {CTImageIOD(), attr::NumberOfFrames},
+        {CRImageIOD(), attr::NumberOfFrames},   {MRImageIOD(), attr::NumberOfFrames},
+        {MRImageIOD(), attr::RescaleIntercept}, {MRImageIOD(), attr::RescaleSlope},
+        {MRImageIOD(), attr::Rescaletype},
+    };
+    for (const auto& [fresh, attribute] : extras) {
+        SCOPED_TRACE(attribute.name);
+        const std::string element = implicitElement(attribute.tag, "12");
+        DataSet image(fresh.table());
+        decode(element, image, implicitVR);
+        EXPECT_THAT(image.toString(), HasSubstr(std::string(attribute.name) + ":12\n"));
+
+        std::string written = encode(image, implicitVR);
+        ASSERT_THAT(written, HasSubstr(element));
+        EXPECT_EQ(written.erase(written.find(element), element.size()), encode(fresh, implicitVR));
+    }
+}
+
 TEST_F(ImageClasses, AreWrittenUnderTheirOwnSOPClass) {
     const std::pair<ImageClass, const char*> classes[] = {
         {ImageClass::SC, "=SecondaryCaptureImageStorage"},    {ImageClass::CT, "=CTImageStorage"},
@@ -168,6 +188,44 @@ TEST_F(ImageClasses, WriteAPixelValueAsSignedOnlyForSignedPixels) {
     image.setPixelRepresentation(1);
     EXPECT_THAT(encode(image, ExplicitVRLittleEndian::syntax),
                 HasSubstr(bytes("28 00 20 01 'SS' 02 00 FF FF")));
+}
+
+TEST_F(ImageClasses, WriteATablesDescriptorAsSignedWhereItsInputCanBeNegative) {
+    Seq_005D modalityTable;
+    modalityTable.setLUTDescriptor({2, 0, 16});
+    Seq_005E voiTable;
+    voiTable.setLUTDescriptor({2, 0, 16});
+
+    // The pixels have 12 bits. The VRs are those of the palette, any modality table and the VOI table.
+    const struct {
+        std::uint16_t representation;
+        const char* slope;
+        const char* intercept;
+        bool hasModalityTable;
+        const char* vrs;
+    } cases[] = {
+        {0, "", "", false, "USUS"},       {1, "", "", false, "SSSS"},
+        {0, "1", "-1024", false, "USSS"}, {0, "-1", "+4094", false, "USSS"},
+        {0, "-1", "4095", false, "USUS"}, {1, "0.5", "1024", false, "SSUS"},
+        {0, "", "", true, "USUSUS"},      {1, "", "", true, "SSSSUS"},
+    };
+    for (const auto& [representation, slope, intercept, hasModalityTable, vrs] : cases) {
+        CRImageIOD image;
+        image.setBitsStored(12);
+        image.setPixelRepresentation(representation);
+        image.setRescaleSlope(slope);
+        image.setRescaleIntercept(intercept);
+        image.setRedPaletteColorLookupTableDescriptor({2, 0, 16});
+        image.setModalityLUTSequence(std::list(hasModalityTable, modalityTable));
+        image.setVOILUTSequence({voiTable});
+
+        const std::string written = encode(image, ExplicitVRLittleEndian::syntax);
+        const std::string afterVR = bytes("06 00  02 00 00 00 10 00");
+        std::string found;
+        for (auto at = written.find(afterVR); at != written.npos; at = written.find(afterVR, at + 1))
+            found += written.substr(at - 2, 2);
+        EXPECT_EQ(found, vrs) << representation << " " << slope << " " << intercept;
+    }
 }
 
 TEST_F(ImageClasses, WriteAFrameIncrementPointerAsATag) {
