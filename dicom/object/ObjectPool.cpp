@@ -2,11 +2,30 @@
 
 #include "dicom/object/ObjectPool.h"
 
+#include "dicom/coding/DataSet.h"
+#include "dicom/core/DStreamBuffer.h"
 #include "dicom/object/Library.h"
 
 #include <utility>
 
 namespace dicom {
+namespace {
+
+std::uint64_t encodedSize(const SOP& object) {
+    DStreamBuffer stream;
+    encodeDataSet({stream, ImplicitVRLittleEndian::syntax}, object.content());
+    return stream.byteCount();
+}
+
+} // namespace
+
+std::shared_ptr<SOP> ObjectPool::Entry::object() const {
+    // One that is being destroyed is still listed, but has expired.
+    for (auto copy = copies.rbegin(); copy != copies.rend(); ++copy)
+        if (auto alive = copy->object.lock())
+            return alive;
+    return nullptr;
+}
 
 ObjectPool::~ObjectPool() {
     for (const auto& [address, resident] : residents_)
@@ -40,7 +59,7 @@ void ObjectPool::commit(const std::shared_ptr<SOP>& object, std::uint64_t size) 
     setSize(resident, size);
 
     if (Entry& entry = entries_[resident.key]; !entry.kept && !entry.file)
-        entry.object = object;
+        entry.copies.push_back({object.get(), object});
 }
 
 void ObjectPool::remove(const SOP& object) {
@@ -49,14 +68,16 @@ void ObjectPool::remove(const SOP& object) {
     if (!resident)
         return;
     setSize(resident.mapped(), 0);
+    forgetCopy(resident.mapped());
+}
 
-    // While an object is being destroyed its pointer has expired; a newer object's has not.
-    const auto entry = entries_.find(resident.mapped().key);
-    if (entry == entries_.end() || !entry->second.object.expired())
+void ObjectPool::forgetCopy(const Resident& resident) {
+    const auto entry = entries_.find(resident.key);
+    if (entry == entries_.end())
         return;
-    if (entry->second.file)
-        entry->second.object.reset();
-    else
+    auto& copies = entry->second.copies;
+    std::erase_if(copies, [&](const Copy& copy) { return copy.address == resident.object; });
+    if (copies.empty() && !entry->second.file)
         entries_.erase(entry);
 }
 
@@ -66,10 +87,12 @@ void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<vo
     if (change)
         change();
 
-    Entry& entry = entries_[residents_.at(object.get()).key];
-    entry.object = object;
+    Resident& resident = residents_.at(object.get());
+    Entry& entry = entries_[resident.key];
+    entry.copies = {{object.get(), object}};
     displaced = std::exchange(entry.kept, object);
     touch(entry);
+    setSize(resident, std::max(encodedSize(*object), nominalSize));
 }
 
 bool ObjectPool::contains(const UI& uid) const {

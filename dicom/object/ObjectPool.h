@@ -19,7 +19,8 @@ namespace dicom {
 /// Every operation is safe from any thread.
 class ObjectPool {
 public:
-    /// What an instance counts for in used() if it was not read from a file.
+    /// What an instance counts for in used() until it has been read or kept, and the least that it counts
+    /// for when it is kept.
     static constexpr std::uint64_t nominalSize = 64;
 
     ObjectPool() = default;
@@ -37,6 +38,7 @@ public:
 
     /// Makes a pending object the one that its UID names. If the UID already names a stored file or a
     /// kept instance, that stays so: a second copy, from a disc or a peer, does not displace it.
+    /// Otherwise the UID names the newest of its copies that is still alive.
     void commit(const std::shared_ptr<SOP>& object, std::uint64_t size = nominalSize);
 
     /// Forgets an object; its destructor calls this. A stored file stays, and stays known.
@@ -44,6 +46,7 @@ public:
 
     /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
     /// pool, is first applied to it where no other thread can be changing it or writing it out.
+    /// From then on the instance counts for the length of its data set.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
 
     bool contains(const UI& uid) const;
@@ -76,13 +79,18 @@ private:
         std::uint64_t version;
     };
 
+    struct Copy {
+        const SOP* address;
+        std::weak_ptr<SOP> object;
+    };
+
     /// A UID that can be resolved.
     struct Entry {
-        bool is(const std::shared_ptr<SOP>& other) const {
-            return !object.owner_before(other) && !other.owner_before(object);
-        }
+        /// The newest copy that is alive, or null.
+        std::shared_ptr<SOP> object() const;
 
-        std::weak_ptr<SOP> object;
+        /// Oldest first. With a file or a kept instance there is at most one.
+        std::vector<Copy> copies;
         std::shared_ptr<SOP> kept;
         std::optional<StoredFile> file;
         std::uint64_t lastUse = 0;
@@ -102,12 +110,14 @@ private:
     void setSize(Resident& resident, std::uint64_t size);
     void touch(Entry& entry) { entry.lastUse = clock_++; }
     bool fits(std::uint64_t size) const { return used_ + size <= memoryLimit; }
-    Entries::iterator pickVictim();
+    void forgetCopy(const Resident& resident);
+    Entries::iterator pickVictim(std::uint64_t lastUsedBefore);
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
     void writeToFile(const UI& key, Entry& entry);
 
-    /// Whether an instance had to go, and could, to make room for `size` more bytes.
-    bool evictOne(std::uint64_t size);
+    /// Tries to move out an instance that has not been used since then, unless `size` more bytes fit or
+    /// there is none. One that cannot be written is logged, and counts as used now.
+    bool evictOne(std::uint64_t size, std::uint64_t lastUsedBefore);
     /// Fails if another thread has loaded the instance, or replaced its file, in the meantime.
     bool bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, const StoredFile& file);
 

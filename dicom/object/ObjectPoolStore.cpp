@@ -64,11 +64,12 @@ std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
             return nullptr;
         touch(entry->second);
         const auto file = entry->second.file;
-        if (auto object = entry->second.object.lock(); object || !file)
+        if (auto object = entry->second.object(); object || !file)
             return object;
+        const std::uint64_t now = clock_;
         lock.unlock();
 
-        while (evictOne(file->size)) {
+        while (evictOne(file->size, now)) {
         }
         auto loaded = DFileContext(library().storagePath(uid)).read();
         if (bindLoaded(loaded, uid, *file))
@@ -79,36 +80,41 @@ std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
 bool ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, const StoredFile& file) {
     const std::scoped_lock lock(mutex_);
     Entry& entry = entries_.at(key);
-    if (!entry.object.expired() || entry.file->version != file.version)
+    const bool isInMemory = !entry.copies.empty() && !entry.copies.back().object.expired();
+    if (isInMemory || entry.file->version != file.version)
         return false;
 
     // The file may call its instance by another UID than its own name.
     Resident& resident = residents_.at(loaded.get());
-    if (const auto alias = entries_.find(resident.key); alias != entries_.end() && alias->second.is(loaded))
-        entries_.erase(alias);
+    forgetCopy(resident);
     resident.key = key;
-    entry.object = loaded;
+    entry.copies = {{loaded.get(), loaded}};
     return true;
 }
 
-bool ObjectPool::evictOne(std::uint64_t size) {
+bool ObjectPool::evictOne(std::uint64_t size, std::uint64_t lastUsedBefore) {
     std::shared_ptr<SOP> evicted;
     const std::scoped_lock lock(mutex_);
     if (fits(size))
         return false;
-    const auto victim = pickVictim();
+    const auto victim = pickVictim(lastUsedBefore);
     if (victim == entries_.end())
         return false;
-    evicted = swapOut(victim->first, victim->second);
+    try {
+        evicted = swapOut(victim->first, victim->second);
+    } catch (const std::exception& failure) {
+        logException(failure);
+        touch(victim->second);
+    }
     return true;
 }
 
-ObjectPool::Entries::iterator ObjectPool::pickVictim() {
+ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t lastUsedBefore) {
     auto victim = entries_.end();
     for (auto candidate = entries_.begin(); candidate != entries_.end(); ++candidate) {
         const Entry& entry = candidate->second;
-        const bool canLeave =
-            entry.swappable && entry.kept.use_count() == 1 && !entry.kept->getTransferSyntaxes().empty();
+        const bool canLeave = entry.swappable && entry.lastUse < lastUsedBefore &&
+                              entry.kept.use_count() == 1 && !entry.kept->getTransferSyntaxes().empty();
         if (canLeave && (victim == entries_.end() || entry.lastUse < victim->second.lastUse))
             victim = candidate;
     }
@@ -119,7 +125,7 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim() {
 // small: received images are stored at once and never kept.
 std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
     writeToFile(key, entry);
-    entry.object.reset();
+    entry.copies.clear();
     return std::move(entry.kept);
 }
 

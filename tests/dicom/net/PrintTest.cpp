@@ -50,7 +50,7 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     EXPECT_EQ(session->getMediumType().text, "PAPER");
     EXPECT_EQ(session->getSOPClassUID().text, basicFilmSessionUID);
     EXPECT_EQ(session->getSOPInstanceUID().text, uid);
-    EXPECT_EQ(application.pool.used(), usedBySession);
+    EXPECT_EQ(application.pool.used(), usedBySession + onPaper.size());
 }
 
 TEST_F(PrintServices, CreateWithoutADataSetAndAcknowledgeAnActionWithOne) {

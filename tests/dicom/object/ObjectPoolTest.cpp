@@ -33,6 +33,24 @@ TEST_F(Pool, ATemporaryLeavesWithItsLastUserWhateverItsUIDHasBecome) {
     EXPECT_EQ(patientOf("1.1"), "Doe");
 }
 
+TEST_F(Pool, AUIDStaysKnownWhileAnyOfItsCopiesLives) {
+    auto first = newImage("2.2");
+    auto second = newImage("2.2");
+    auto third = newImage("2.2");
+    third.reset();
+    EXPECT_EQ(pool.get("2.2"), second);
+    first.reset();
+    EXPECT_EQ(pool.get("2.2"), second);
+
+    // While it is loaded, this file's instance is a further copy.
+    store("1.1", "2.2");
+    pool.get("1.1");
+    EXPECT_EQ(pool.get("2.2"), second);
+
+    second.reset();
+    EXPECT_FALSE(pool.contains("2.2"));
+}
+
 TEST_F(Pool, AStoredInstanceIsLoadedByItsFileNameAndCountedWhileItIsHeld) {
     const auto size = store("1.1", "9.9");
     auto loaded = pool.get("1.1");
@@ -67,7 +85,7 @@ TEST_F(Pool, MakesRoomByWritingOutTheLeastRecentlyUsedKeptInstanceThatNobodyHold
     pool.keep(newImage("4", "Oldest"));
     pool.get("3");
 
-    pool.memoryLimit = size + 4 * ObjectPool::nominalSize;
+    pool.memoryLimit = pool.used() + size - 1;
     pool.get("9");
     EXPECT_TRUE(hasFile("4"));
     EXPECT_FALSE(hasFile("3"));
@@ -76,6 +94,22 @@ TEST_F(Pool, MakesRoomByWritingOutTheLeastRecentlyUsedKeptInstanceThatNobodyHold
     EXPECT_EQ(patientOf("4"), "Oldest");
     EXPECT_TRUE(hasFile("3"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 3);
+}
+
+TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
+    store("9", "9");
+    pool.keep(newImage("1", "Unwritable"));
+    pool.keep(newImage("2"));
+    std::filesystem::create_directory(application.storagePath("1"));
+
+    EXPECT_EQ(patientOf("9"), "Doe");
+    EXPECT_THAT(logLines(), testing::Contains("Exception caught: DFileContext: error writing file"));
+    EXPECT_TRUE(hasFile("2"));
+    EXPECT_EQ(patientOf("1"), "Unwritable");
+
+    std::filesystem::remove(application.storagePath("1"));
+    pool.get("9");
+    EXPECT_TRUE(hasFile("1"));
 }
 
 TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUser) {
