@@ -52,6 +52,23 @@ private:
     const AttributeTable& table_;
 };
 
+/// Whether the element, which has to be there, holds a value.
+bool readElement(ElementReader& reader,
+                 const AttributeDescriptor& attribute,
+                 ReadForm form,
+                 AttributeValue& value) try {
+    const ElementHeader header = reader.readRequiredHeader(attribute.tag);
+    if (header.length == 0 && form != ReadForm::Type1 && !value.acceptsEmpty())
+        return false;
+
+    ElementReader valueReader = reader.valueReader(header);
+    value.read(valueReader, header);
+    return true;
+} catch (DException& failure) {
+    failure.blame(attribute.tag, attribute.name);
+    throw;
+}
+
 std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& image) {
     if (!attribute.isSigned)
         return attribute.vr;
@@ -72,22 +89,14 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
 
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto& [attribute, form, gate, probes] = rows[index];
+        const bool found = reader.hasElement(attribute->tag);
         for (const std::size_t module : probes)
-            moduleAbsent[module] = !reader.hasElement(attribute->tag);
+            moduleAbsent[module] = !found;
 
         const ReadForm readForm = gate && moduleAbsent[*gate] ? ReadForm::Optional : form.read;
-        const auto header = readForm == ReadForm::Optional ? reader.readOptionalHeader(attribute->tag)
-                                                           : reader.readRequiredHeader(attribute->tag);
-        if (!header)
-            continue;
-
-        AttributeValue& value = dataSet.modifiableValueAt(index);
-        if (header->length == 0 && readForm != ReadForm::Type1 && !value.acceptsEmpty())
-            continue;
-
-        ElementReader valueReader = reader.valueReader(*header);
-        value.read(valueReader, *header);
-        dataSet.presenceFlags_[index] = true;
+        if (found || readForm != ReadForm::Optional)
+            dataSet.presenceFlags_[index] =
+                readElement(reader, *attribute, readForm, dataSet.modifiableValueAt(index));
     }
 }
 

@@ -33,10 +33,6 @@ bool ElementReader::hasElement(Tag wanted) {
     return true;
 }
 
-std::optional<ElementHeader> ElementReader::readOptionalHeader(Tag wanted) {
-    return hasElement(wanted) ? std::optional(readHeader(wanted)) : std::nullopt;
-}
-
 ElementHeader ElementReader::readRequiredHeader(Tag wanted) {
     if (!hasElement(wanted))
         throw DDETypeException();
@@ -160,7 +156,7 @@ void ElementReader::skipRest() {
         skipElement(tag);
 }
 
-void ElementReader::skipElement(Tag tag) {
+void ElementReader::skipElement(Tag tag) try {
     const ElementHeader header = readHeader(tag);
     if (header.length != undefinedLength) {
         require(header.length);
@@ -170,6 +166,9 @@ void ElementReader::skipElement(Tag tag) {
     } else {
         valueReader(header).readSequence(undefinedLength, [](ElementReader&) {});
     }
+} catch (DException& failure) {
+    failure.blame(tag);
+    throw;
 }
 
 } // namespace dicom

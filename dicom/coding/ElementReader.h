@@ -38,8 +38,7 @@ public:
     Tag peekTag();
     bool hasElement(Tag wanted);
 
-    /// Both leave the stream at the element's value.
-    std::optional<ElementHeader> readOptionalHeader(Tag wanted);
+    /// Leaves the stream at the element's value.
     ElementHeader readRequiredHeader(Tag wanted);
 
     /// Skips the elements that are left.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "dicom/core/Tag.h"
+
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace dicom {
@@ -13,7 +16,26 @@ public:
 
     const char* what() const noexcept override { return message.c_str(); }
 
+    /// Adds the attribute that was being decoded, from the innermost outwards. An unknown one has no name.
+    void blame(Tag tag, std::string_view name = {});
+
     std::string message;
+    /// "(0028,3002) LUTDescriptor in (0028,3010) VOILUTSequence", or empty. Never a value, which may be a
+    /// patient's.
+    std::string attribute;
+};
+
+/// The failure's text, followed by its attribute if it has one.
+std::string describe(const std::exception& failure);
+
+/// A file cannot be read or written. The message says only which of the two.
+class DFileException : public DException {
+public:
+    DFileException(std::string text, std::string fileName, const DException& cause)
+        : DException(std::move(text)), fileName(std::move(fileName)), cause(describe(cause)) {}
+
+    std::string fileName;
+    std::string cause;
 };
 
 /// A value breaks the rules of its value representation.

@@ -1,5 +1,7 @@
 #include "dicom/core/Log.h"
 
+#include "dicom/core/DException.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -35,7 +37,7 @@ void log(std::string_view line) {
 }
 
 void logException(const std::exception& failure) {
-    log(std::string(exceptionPrefix) + failure.what());
+    log(std::string(exceptionPrefix) + describe(failure));
 }
 
 std::vector<std::string> logLines() {

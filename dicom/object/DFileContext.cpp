@@ -18,12 +18,12 @@ constexpr const char* readFailure = "DFileContext: error reading file";
 constexpr const char* writeFailure = "DFileContext: error writing file";
 
 template <class Operation>
-auto reportingAs(const char* failureText, Operation operation) {
+auto reportingAs(const char* failureText, const std::string& fileName, Operation operation) {
     try {
         return operation();
     } catch (const DException& failure) {
         logException(failure);
-        throw DException(failureText);
+        throw DFileException(failureText, fileName, failure);
     }
 }
 
@@ -61,7 +61,7 @@ void writeHeader(DStreamBase& stream, const SOPInstanceRef& identity, const UI& 
 } // namespace
 
 std::shared_ptr<SOP> DFileContext::read() {
-    return reportingAs(readFailure, [this] {
+    return reportingAs(readFailure, fileName, [this] {
         CustomStream stream(fileName);
         readHeader(stream, meta);
         metaRead = true;
@@ -72,7 +72,7 @@ std::shared_ptr<SOP> DFileContext::read() {
 }
 
 void DFileContext::readMetaOnly(FileMetaUIDs& uids) const {
-    reportingAs(readFailure, [&] {
+    reportingAs(readFailure, fileName, [&] {
         CustomStream stream(fileName);
         readHeader(stream, uids);
     });
@@ -96,7 +96,7 @@ void DFileContext::readHeader(DStreamBase& stream, FileMetaUIDs& uids) const {
 }
 
 void DFileContext::write(const SOP& object) const {
-    reportingAs(writeFailure, [&] {
+    reportingAs(writeFailure, fileName, [&] {
         const SOPInstanceRef identity = identityOf(object);
         const TransferSyntax* rawSyntax = object.content().rawSyntax();
         const UI transferSyntax = rawSyntax ? rawSyntax->uid : ImplicitVRLittleEndian::uid;

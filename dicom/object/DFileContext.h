@@ -12,8 +12,7 @@ struct FileMetaUIDs {
 
 /// Reads and writes one Part 10 file: a preamble, "DICM", the meta group, and the data set.
 ///
-/// The cause of a failure is logged; what is thrown is a DException that says only whether reading or
-/// writing failed.
+/// The cause of a failure is logged, and thrown within a DFileException.
 class DFileContext {
 public:
     explicit DFileContext(std::string name) : fileName(std::move(name)) {}

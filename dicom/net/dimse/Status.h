@@ -25,6 +25,7 @@ enum class Status : std::uint16_t {
 class DServiceException : public DException {
 public:
     DServiceException(Status status, std::string text) : DException(std::move(text)), status(status) {}
+    DServiceException(Status status, const DException& failure) : DException(failure), status(status) {}
 
     Status status;
 };
@@ -35,7 +36,7 @@ decltype(auto) failingWith(Status status, Operation operation) {
     try {
         return operation();
     } catch (const DException& failure) {
-        throw DServiceException(status, failure.message);
+        throw DServiceException(status, failure);
     }
 }
 

@@ -21,7 +21,7 @@ decodeImage(DStreamBase& stream, const SOP& prototype, const UI& uid, const UI& 
         const Tag next =
             ElementReader(stream, CoderRegistry::filled().coder(transferSyntax).syntax()).peekTag();
         if (next == ElementReader::endTag || (next > pixelDataTag && next.group != delimiterGroup))
-            throw DServiceException(Status::DataSetMismatch, missing.message);
+            throw DServiceException(Status::DataSetMismatch, missing);
         throw;
     } catch (const std::bad_alloc&) {
         throw DServiceException(Status::OutOfResources, "The image does not fit into memory");

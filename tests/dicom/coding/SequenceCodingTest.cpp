@@ -95,6 +95,16 @@ TEST(SequenceCoding, BrokenStructureIsRefused) {
         EXPECT_THAT([&] { decoded(cases[i].first); }, test::failsWith(cases[i].second)) << "case " << i;
 }
 
+TEST(SequenceCoding, AFailureInAnItemNamesItsAttributeAndItsSequence) {
+    EXPECT_THAT(
+        [] {
+            decoded(implicitElement(studies, item(implicitElement({0x0008, 0x1155}, "secret"))));
+        },
+        testing::Throws<DVREncodingException>(testing::ResultOf(
+            describe, "VR Encoding Protocol not met:unexpected character repertoire "
+                      "[(0008,1155) ReferencedSOPInstanceUID in (0008,1110) ReferencedStudySequence]")));
+}
+
 TEST(SequenceCoding, ItemsAndListedTextsShareOneLimit) {
     // The texts alone are one short of it.
     const std::string texts = implicitElement(test::sample::attr::FrameTimeVector.tag,

@@ -44,12 +44,14 @@ std::string beforePixels(const std::string& dataSet) {
     return dataSet.substr(0, dataSet.find(bytes("E0 7F 10 00")));
 }
 
+std::string plainCine() {
+    return encoded({.imageClass = ImageClass::XA, .frames = 2}, ExplicitVRLittleEndian::syntax);
+}
+
 /// Two frames' worth of attributes, and an empty offset table followed by these items.
 std::string jpegCine(std::string_view items) {
-    return beforePixels(
-               encoded({.imageClass = ImageClass::XA, .frames = 2}, ExplicitVRLittleEndian::syntax)) +
-           bytes("E0 7F 10 00 'OB' 00 00 FF FF FF FF FE FF 00 E0 00 00 00 00") + bytes(items) +
-           bytes("FE FF DD E0 00 00 00 00");
+    return beforePixels(plainCine()) + bytes("E0 7F 10 00 'OB' 00 00 FF FF FF FF FE FF 00 E0 00 00 00 00") +
+           bytes(items) + bytes("FE FF DD E0 00 00 00 00");
 }
 
 class Store : public ServerTest {
@@ -129,6 +131,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a byte too few", 0xA900, header + implicitElement(pixelDataTag, std::string(47, 'x'))},
         {"no rows", 0xA900, imageWith(attr::Rows, 0)},
         {"a frame too few", 0xA900, beforePixels(twoFrames) + oneFrame, xaImplicit, xaImageUID},
+        {"frames too few in a CT", 0xA900, imageWith(attr::NumberOfFrames, "2")},
         {"no fragment", 0xA900, jpegCine(""), xaJpeg, xaImageUID},
         {"a fragment too few", 0xA900, jpegCine("FE FF 00 E0 02 00 00 00 FF D8 FE FF 00 E0 00 00 00 00"),
          xaJpeg, xaImageUID},
@@ -139,6 +142,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a length of 2 GiB", 0xC000, header + bytes("E0 7F 10 00 00 00 00 80") + large},
         {"a bad value early on", 0xC000, implicitElement({0x0008, 0x0008}, "??") + large},
         {"the wrong syntax", 0xC000, large, ctBigEndian},
+        {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
     };
     for (const auto& [what, status, dataSet, context, sopClass] : cases) {
         EXPECT_EQ(store(dataSet, context, sopClass), status) << what;
@@ -151,6 +155,13 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
 
     EXPECT_EQ(store(large), 0);
     EXPECT_TRUE(storedFile().ends_with(large));
+}
+
+TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
+    EXPECT_EQ(store(implicitElement(attr::StudyDate.tag, "1997.04.24") + good), 0xC000);
+    EXPECT_EQ(lastFailure(), "VR Encoding Protocol not met [(0008,0020) StudyDate]");
+    EXPECT_EQ(store(beforePixels(good)), 0xA900);
+    EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
 }
 
 TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {

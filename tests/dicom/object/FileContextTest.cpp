@@ -7,7 +7,7 @@ namespace dicom {
 namespace {
 
 using test::bytes, test::failsWith;
-using testing::HasSubstr;
+using testing::AllOf, testing::Field, testing::HasSubstr, testing::Throws;
 
 class FileContext : public test::SampleLibraryTest {
 protected:
@@ -79,21 +79,27 @@ TEST_F(FileContext, TheMetaGroupEndsAtTheFirstTagOutsideIt) {
                       "Roe");
 }
 
-TEST_F(FileContext, AFailedReadLogsItsCauseAndLeavesThePoolAsItWas) {
+TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
     const auto held = newImage("1.22");
     const std::string good = fileOf(implicitUID, "");
     const std::pair<std::string, std::string> cases[] = {
         {std::string(200, 'x'), path + ": file format is not DICOM compliant"},
-        {good.substr(0, good.size() - 12), "Data Element Type Protocol not met"},
+        {good.substr(0, good.size() - 12),
+         "Data Element Type Protocol not met [(0002,0012) ImplementationClassUID]"},
+        {good + bytes("09 00 01 10 04 00 00 00"),
+         "DStream Read Error: read failed at position 0x000000FA [(0009,1001)]"},
         {std::string(good).replace(good.find("9999"), 4, "8888"), "Unknown SOP Class UID"},
         {fileOf("1.2.840.10008.1.2.5", ""), "Transfer Syntax not recognized"},
         {good + bytes("E0 7F 10 00 00 00 00 80") + std::string(800, 'x'),
-         "DStream Read Error: read failed at position 0x000000FA"},
+         "DStream Read Error: read failed at position 0x000000FA [(7FE0,0010) PixelData]"},
     };
     for (const auto& [content, cause] : cases) {
         test::writeFile(path, content);
         EXPECT_THAT([&] { DFileContext(path).read(); }, failsWith("DFileContext: error reading file"));
         EXPECT_EQ(logLines().back(), "Exception caught: " + cause);
+        EXPECT_THAT([&] { DFileContext(path).read(); },
+                    Throws<DFileException>(
+                        AllOf(Field(&DFileException::fileName, path), Field(&DFileException::cause, cause))));
         EXPECT_EQ(pool.get("1.22"), held);
         EXPECT_EQ(pool.used(), ObjectPool::nominalSize);
     }

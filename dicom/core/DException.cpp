@@ -1,0 +1,22 @@
+#include "dicom/core/DException.h"
+
+#include "dicom/core/Text.h"
+
+namespace dicom {
+
+void DException::blame(Tag tag, std::string_view name) {
+    if (!attribute.empty())
+        attribute += " in ";
+    attribute += "(" + toHexString(std::uint32_t{tag.group} << 16 | tag.element).insert(4, ",") + ")";
+    if (!name.empty())
+        attribute.append(" ").append(name);
+}
+
+std::string describe(const std::exception& failure) {
+    const auto* ours = dynamic_cast<const DException*>(&failure);
+    if (!ours || ours->attribute.empty())
+        return failure.what();
+    return ours->message + " [" + ours->attribute + "]";
+}
+
+} // namespace dicom
