@@ -92,7 +92,7 @@ void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<vo
     entry.copies = {{object.get(), object}};
     displaced = std::exchange(entry.kept, object);
     touch(entry);
-    setSize(resident, std::max(encodedSize(*object), nominalSize));
+    setSize(resident, encodedSize(*object));
 }
 
 bool ObjectPool::contains(const UI& uid) const {

@@ -19,8 +19,7 @@ namespace dicom {
 /// Every operation is safe from any thread.
 class ObjectPool {
 public:
-    /// What an instance counts for in used() until it has been read or kept, and the least that it counts
-    /// for when it is kept.
+    /// What an instance counts for in used() until it has been read or kept.
     static constexpr std::uint64_t nominalSize = 64;
 
     ObjectPool() = default;

@@ -41,6 +41,7 @@ TEST_F(PrintBoxesTest, StayInMemoryWhileSessionsMakeRoom) {
     };
     for (const std::string_view sopClassUID : boxClasses)
         keepNew(sopClassUID);
+    const std::uint64_t usedByBoxes = pool.used();
     const UI session = keepNew(basicFilmSessionUID);
 
     DFileContext(application.storagePath("1.2.3")).write(*create(basicFilmSessionUID));
@@ -49,7 +50,7 @@ TEST_F(PrintBoxesTest, StayInMemoryWhileSessionsMakeRoom) {
     EXPECT_NE(pool.get("1.2.3"), nullptr);
 
     EXPECT_TRUE(std::filesystem::exists(application.storagePath(session)));
-    EXPECT_EQ(pool.used(), boxClasses.size() * ObjectPool::nominalSize);
+    EXPECT_EQ(pool.used(), usedByBoxes);
 }
 
 TEST_F(PrintBoxesTest, FilmBoxTakesWhatAnotherHolds) {
