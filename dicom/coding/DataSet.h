@@ -61,6 +61,9 @@ public:
     /// Takes over the attributes that are present in a data set of the same class, and keeps the rest.
     void copyFromSOP(const DataSet& source);
 
+    /// Whether the class is one of images, be they only icons.
+    bool canHoldPixels() const { return table_->find(pixelDataTag).has_value(); }
+
     /// The syntax of the compressed pixel data that encoding would write; null if there is none.
     const TransferSyntax* rawSyntax() const;
 

@@ -101,7 +101,7 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
 }
 
 void encodeDataSet(ElementWriter writer, const DataSet& dataSet) {
-    if (!writer.image || dataSet.table().find(pixelDataTag))
+    if (!writer.image || dataSet.canHoldPixels())
         writer.image = &dataSet;
 
     const auto rows = dataSet.table().rows();
@@ -139,7 +139,7 @@ bool DataSetCoder::canEncode(const DataSet& dataSet) const {
     if (const TransferSyntax* rawSyntax = dataSet.rawSyntax(); rawSyntax && rawSyntax != syntax_)
         return false;
     // Icons lie in items, and may be plain in any syntax.
-    if (!syntax_->rawPixelData || !dataSet.table().find(pixelDataTag))
+    if (!syntax_->rawPixelData || !dataSet.canHoldPixels())
         return true;
     const OW& pixels = dataSet.get(attr::PixelData);
     return pixels.words.empty() || pixels.rawSyntax == syntax_;

@@ -1,6 +1,6 @@
 #include "dicom/net/association/Negotiation.h"
 
-#include "dicom/net/services/WholeImage.h"
+#include "dicom/coding/DataSet.h"
 #include "dicom/net/transport/TCP_PDATA.h"
 #include "dicom/object/Library.h"
 
@@ -27,7 +27,7 @@ void consider(const DPresentationContextItem& proposal,
 
     const auto& proposedRoles = request.userInformation.roles;
     if (const auto roles = proposedRoles.find(sopClassUID);
-        roles != proposedRoles.end() && isOfImageClass(prototype))
+        roles != proposedRoles.end() && prototype.content().canHoldPixels())
         acceptance.userInformation.roles.insert(*roles);
 }
 

@@ -45,7 +45,7 @@ void store(Message& request,
            const UI& transferSyntax,
            const SOPInstanceRef& requested) {
     const std::string path = library().storagePath(requested.sopInstanceUID);
-    if (!isOfImageClass(prototype) || !request.hasDataSet())
+    if (!prototype.content().canHoldPixels() || !request.hasDataSet())
         throw DServiceException(Status::DataSetMismatch, "The request holds no image");
 
     const auto image = decodeImage(request.dataSet(), prototype, requested.sopInstanceUID, transferSyntax);

@@ -49,10 +49,6 @@ std::uint64_t framesHeld(const DataSet& image) {
 
 } // namespace
 
-bool isOfImageClass(const SOP& object) {
-    return object.content().table().find(pixelDataTag).has_value();
-}
-
 void requireWholeImage(const SOP& image) {
     const DataSet& content = image.content();
     if (content.get(attr::PixelData).words.empty())
