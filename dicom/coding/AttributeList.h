@@ -20,6 +20,10 @@ class AbstractModule {
 public:
     static constexpr AttributeList attributeList{};
 
+    /// `Base` with the module's accessors declared anew, so that they hide all others of their names.
+    template <class Base>
+    using AccessorsOver = Base;
+
     virtual ~AbstractModule() = default;
 
 protected:
@@ -61,25 +65,30 @@ private:
 #define DICOM_ATTRIBUTES_FROM(dictionary, ...)                      \
     static constexpr ::dicom::ListedAttribute attributeList[] = {   \
         DICOM_FOR_EACH(DICOM_LIST_ENTRY, dictionary, __VA_ARGS__)}; \
+    template <class Base>                                           \
+    struct AccessorsOver : Base {                                   \
+        using Base::Base;                                           \
+        DICOM_FOR_EACH(DICOM_ACCESSORS, dictionary, __VA_ARGS__)    \
+    };                                                              \
     DICOM_FOR_EACH(DICOM_ACCESSORS, dictionary, __VA_ARGS__)
 
 #define DICOM_LIST_ENTRY(dictionary, X, form) {&dictionary::X, form},
 
-#define DICOM_ACCESSORS(dictionary, X, form)                \
-    const decltype(dictionary::X)::Holder& get##X() const { \
-        return dataSet().get(dictionary::X);                \
-    }                                                       \
-    decltype(dictionary::X)::Modifiable& get##X() {         \
-        return dataSet().get(dictionary::X);                \
-    }                                                       \
-    void set##X(decltype(dictionary::X)::Holder value) {    \
-        dataSet().set(dictionary::X, std::move(value));     \
-    }                                                       \
-    bool has##X() const {                                   \
-        return dataSet().has(dictionary::X);                \
-    }                                                       \
-    std::string toString##X() const {                       \
-        return dataSet().toString(dictionary::X);           \
+#define DICOM_ACCESSORS(dictionary, X, form)                  \
+    const decltype(dictionary::X)::Holder& get##X() const {   \
+        return this->dataSet().get(dictionary::X);            \
+    }                                                         \
+    decltype(dictionary::X)::Modifiable& get##X() {           \
+        return this->dataSet().get(dictionary::X);            \
+    }                                                         \
+    void set##X(decltype(dictionary::X)::Holder value) {      \
+        this->dataSet().set(dictionary::X, std::move(value)); \
+    }                                                         \
+    bool has##X() const {                                     \
+        return this->dataSet().has(dictionary::X);            \
+    }                                                         \
+    std::string toString##X() const {                         \
+        return this->dataSet().toString(dictionary::X);       \
     }
 
 // Expands to macro(dictionary, Name, form) for each pair. A macro cannot call itself, so each step

@@ -5,6 +5,15 @@
 
 namespace dicom {
 
+/// Lays the accessors of one module after another over `Base`. An attribute that two modules list would
+/// otherwise have two sets of them, and a call of either would be ambiguous.
+template <class Base, class... Modules>
+struct WithAccessors : std::type_identity<Base> {};
+
+template <class Base, class First, class... Rest>
+struct WithAccessors<Base, First, Rest...>
+    : WithAccessors<typename First::template AccessorsOver<Base>, Rest...> {};
+
 /// An information object definition: its modules in the order of the standard, and what is its own.
 ///
 ///     class CTImageIOD : public IOD<CTImageIOD, AbstractPatientMod, ..., AbstractSOPCommonMod> {
@@ -12,12 +21,10 @@ namespace dicom {
 ///         static constexpr std::array sopClassUIDs{"1.2.840.10008.5.1.4.1.1.2"};
 ///         static void refine(AttributeTable& table);
 ///     };
-///
-/// An attribute that two of the modules list is reached through either interface, or by get() and set().
 template <class Self, class... Modules>
-class IOD : public DataSetWith<Modules...> {
+class IOD : public WithAccessors<DataSetWith<Modules...>, Modules...>::type {
 public:
-    IOD() : DataSetWith<Modules...>(classTable()) {}
+    IOD() : WithAccessors<DataSetWith<Modules...>, Modules...>::type(classTable()) {}
 
     /// A class hides this to say where it departs from its modules' lists.
     static void refine(AttributeTable&) {}

@@ -75,7 +75,7 @@ TEST_F(AbsentModules, DoNotGiveASingleFrameACountAMaskOrATable) {
              &attr::MaskSubtractionSequence, &attr::TableMotion, &attr::ShutterShape, &attr::CollimatorShape})
         EXPECT_FALSE(isWritten(image, *attribute)) << attribute->name;
 
-    image.set(attr::FrameIncrementPointer, {0x0018, 0x1063});
+    image.setFrameIncrementPointer({0x0018, 0x1063});
     image.setMaskSubtractionSequence({Seq_0025()});
     image.setTableAngle("10");
     EXPECT_FALSE(isWritten(image, attr::NumberOfFrames));

@@ -105,7 +105,7 @@ for row in open(sys.argv[1]).read().splitlines():
     EXPECT_EQ(runPython(listDisagreements, folder / "rows"), "");
 }
 
-TEST_F(ImageClasses, HoldASharedAttributeOnce) {
+TEST_F(ImageClasses, HoldASharedAttributeOnceAndReachItThemselves) {
     SCImageIOD capture;
     AbstractSCImageEquipmentMod& equipment = capture;
     const AbstractGeneralSeriesMod& series = capture;
@@ -113,6 +113,13 @@ TEST_F(ImageClasses, HoldASharedAttributeOnce) {
     equipment.setModality("OT");
     EXPECT_TRUE(series.hasModality());
     EXPECT_EQ(series.toStringModality(), "OT");
+    capture.setModality("XC");
+    EXPECT_EQ(equipment.toStringModality(), "XC");
+
+    EXPECT_EQ(CTImageIOD().getBitsStored().value, 0);
+    EXPECT_FALSE(CRImageIOD().hasBodyPartExamined());
+    EXPECT_TRUE(MRImageIOD().getImageType().values.empty());
+    EXPECT_EQ(XRayAngiographicImageIOD().toStringPhotometricInterpretation(), "");
 }
 
 TEST_F(ImageClasses, TakeOverWhatAnImageOfTheSameClassHolds) {
