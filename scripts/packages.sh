@@ -12,7 +12,7 @@ test_packages=(
     ccache clang-format git
     clang-14 libclang-rt-14-dev llvm-14
     libgtest-dev libgmock-dev libbenchmark-dev
-    dcmtk python3-pydicom python3-numpy poppler-utils
+    dcmtk dicom3tools python3-pydicom python3-numpy poppler-utils
     postgresql odbc-postgresql
 )
 

@@ -7,6 +7,8 @@
 
 namespace dicom {
 
+class AttributeTable;
+
 template <class Holder>
 inline constexpr bool isMultiValue = false;
 template <class Value, std::size_t Min, std::size_t Max>
@@ -33,6 +35,9 @@ public:
     /// Whether an element of length 0 is a value. Only most single texts take it for one.
     virtual bool acceptsEmpty() = 0;
     virtual bool isListWithoutValues() const = 0;
+
+    /// The table of a sequence's items; null for any other value.
+    virtual const AttributeTable* itemTable() const = 0;
 
     /// The syntax of the compressed pixel data in this value or its items; null if there is none.
     virtual const TransferSyntax* rawSyntax() const = 0;
@@ -74,6 +79,13 @@ public:
             return holder.values.empty();
         else
             return false;
+    }
+
+    const AttributeTable* itemTable() const override {
+        if constexpr (isSequence<Holder>)
+            return &typename Holder::value_type().table();
+        else
+            return nullptr;
     }
 
     const TransferSyntax* rawSyntax() const override {

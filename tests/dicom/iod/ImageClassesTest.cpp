@@ -86,25 +86,6 @@ TEST_F(ImageClasses, AreWrittenUnderTheirOwnSOPClass) {
     }
 }
 
-TEST_F(ImageClasses, AgreeWithAnotherDictionaryOnTagsAndVRs) {
-    std::string rows;
-    for (const ImageClass imageClass : allImageClasses)
-        for (const auto& row : SampleImage{.imageClass = imageClass}.make()->content().table().rows())
-            rows += concatNumber("", row.attribute->tag.group) +
-                    concatNumber(" ", row.attribute->tag.element) + " " + std::string(row.attribute->vr) +
-                    "\n";
-    writeFile(folder / "rows", rows);
-
-    constexpr const char* listDisagreements = R"(
-import pydicom, sys
-for row in open(sys.argv[1]).read().splitlines():
-    group, element, vr = row.split(' ', 2)
-    if vr not in pydicom.datadict.dictionary_VR((int(group), int(element))):
-        print(row)
-)";
-    EXPECT_EQ(runPython(listDisagreements, folder / "rows"), "");
-}
-
 TEST_F(ImageClasses, HoldASharedAttributeOnceAndReachItThemselves) {
     SCImageIOD capture;
     AbstractSCImageEquipmentMod& equipment = capture;

@@ -23,9 +23,9 @@ def write(uid, sample, sopClass, pixels, without=(), **attributes):
     for keyword in without:
         del image[keyword]
     image.pop('PixelPaddingValue', None)
-    image.update(dict(SOPInstanceUID=uid, SOPClassUID='1.2.840.10008.5.1.4.1.1.' + sopClass, Rows=8, Columns=8,
+    image.update(dict(SOPInstanceUID=uid, SOPClassUID='1.2.840.10008.5.1.4.1.1.' + sopClass,
                       PixelRepresentation=int(pixels.min() < 0), PixelData=pixels.astype('<i2').tobytes(),
-                      ConversionType='WSD', **attributes))
+                      Rows=8, Columns=8, ConversionType='WSD', **attributes))
     image.save_as(sys.argv[1] + '/' + uid, write_like_original=False)
 
 ramp = numpy.arange(64) * 30
@@ -43,7 +43,8 @@ constexpr const char* describePictures = R"(
 import hashlib, numpy, pathlib, pydicom, sys
 from pydicom.pixel_data_handlers import apply_modality_lut, apply_voi_lut
 
-for image in sorted(map(pydicom.dcmread, pathlib.Path(sys.argv[1]).iterdir()), key=lambda i: i.SOPInstanceUID):
+images = map(pydicom.dcmread, pathlib.Path(sys.argv[1]).iterdir())
+for image in sorted(images, key=lambda image: image.SOPInstanceUID):
     picture = apply_voi_lut(apply_modality_lut(image.pixel_array, image).astype(int), image)
     assert len(numpy.unique(picture)) > 4, image.SOPInstanceUID + ' is blank'
     print(image.SOPInstanceUID, image.get('RescaleType'), picture.shape, hashlib.md5(picture).hexdigest())
