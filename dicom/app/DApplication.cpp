@@ -2,10 +2,15 @@
 
 #include "dicom/core/DException.h"
 #include "dicom/core/Log.h"
+#include "dicom/core/Text.h"
+#include "platform/InputFile.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
+#include <iterator>
+#include <sstream>
 
 namespace dicom {
 namespace {
@@ -35,21 +40,52 @@ std::string defaultStorageDir(StorageMode mode) {
 }
 
 /// A missing file reads as an empty one. A file that is there and cannot be read throws.
-std::ifstream openSettings(const char* name) {
-    std::ifstream file(name);
-    file.exceptions(std::ios::badbit);
-    return file;
+std::istringstream readSettings(const std::string& name) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name)))
+        return {};
+    const platform::InputFile file(name);
+    std::string text(file.size(), '\0');
+    text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
+    return std::istringstream(text);
 }
 
-/// `failureText` is logged for a failure that is not the library's own.
+std::optional<std::uint16_t> portIn(std::string_view word) {
+    std::uint16_t port = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), port);
+    return error == std::errc() && end == word.data() + word.size() ? std::optional(port) : std::nullopt;
+}
+
+// The list says who may query, and an empty one lets everybody, so no line of it may be passed over.
+std::map<AE, RemoteAE> readRemoteAEs(const std::string& name) {
+    std::map<AE, RemoteAE> entities;
+    int number = 0;
+    for (const std::string& line : split(readSettings(name).str(), '\n')) {
+        ++number;
+        std::istringstream text(line);
+        const std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
+        if (words.empty())
+            continue;
+        try {
+            const auto port = words.size() == 3 ? portIn(words[2]) : std::nullopt;
+            if (!port)
+                throw DException("A title, a host and a port are expected");
+            entities[words[0]] = {words[1], *port};
+        } catch (const DException& failure) {
+            throw DException(failure.message + " (" + name + concatNumber(", line ", number) + ")");
+        }
+    }
+    return entities;
+}
+
+/// `failureText` is logged before the text of a failure that is not the library's own.
 template <class Operation>
-void exitingOnFailure(const char* failureText, Operation operation) {
+void exitingOnFailure(const std::string& failureText, Operation operation) {
     try {
         return operation();
     } catch (const DException& failure) {
         logException(failure);
-    } catch (const std::exception&) {
-        logException(DException(failureText));
+    } catch (const std::exception& failure) {
+        logException(DException(failureText + ": " + failure.what()));
     }
     DApplication::fatalExit(false);
 }
@@ -69,7 +105,7 @@ void DApplication::init(StorageMode mode,
     fillRegistry();
 
     exitingOnFailure("Error while accessing etc/storage.txt", [this] {
-        std::ifstream limits = openSettings("etc/storage.txt");
+        std::istringstream limits = readSettings("etc/storage.txt");
         pool.load(limits);
     });
     if (mode == StorageMode::Local)
@@ -89,16 +125,11 @@ ServerSettings DApplication::serverSettings() const {
 
 void DApplication::readConfig() {
     exitingOnFailure("Error while accessing config file in ./etc", [this] {
-        std::ifstream own = openSettings("etc/ae-config.txt");
+        std::istringstream own = readSettings("etc/ae-config.txt");
         std::string title;
         own >> title >> port >> uidSuffix;
         ownAETitle = title;
-
-        std::ifstream known = openSettings("etc/dicom-AEs.txt");
-        for (RemoteAE remote; known >> title >> remote.host; remote = {}) {
-            known >> remote.port;
-            remoteAEs[title] = remote;
-        }
+        remoteAEs = readRemoteAEs("etc/dicom-AEs.txt");
     });
 }
 

@@ -30,8 +30,8 @@ public:
               platform::MessageQueue* notifyThread = nullptr,
               const std::string& storagePath = {});
 
-    /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. What is missing leaves its field as it was; a title
-    /// that is not a valid one, or a failure to read, ends the process.
+    /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. A missing file is an empty one. A file that cannot
+    /// be read, a title that is not a valid one, or a line of the second that is no entity ends the process.
     void readConfig();
 
     void fillRegistry();

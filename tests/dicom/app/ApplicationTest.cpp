@@ -2,6 +2,7 @@
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -15,6 +16,17 @@ protected:
     StartUp() { fs::current_path(folder.path()); }
     ~StartUp() override { fs::current_path(previous); }
 
+    /// For a death test: starts the application as a user whom permissions bind, which root is not.
+    void initUnprivileged() {
+        constexpr uid_t nobody = 65534;
+        if (::geteuid() == 0) {
+            for (const char* name : {".", "etc"})
+                fs::permissions(name, fs::perms::all);
+            ASSERT_EQ(::setuid(nobody), 0);
+        }
+        application.init();
+    }
+
     const fs::path previous = fs::current_path();
     const test::TemporaryFolder folder;
     DApplication application;
@@ -22,7 +34,7 @@ protected:
 
 TEST_F(StartUp, ReadsTheConfiguration) {
     test::writeFile("etc/ae-config.txt", "SERVER1\n0 7 ignored\n");
-    test::writeFile("etc/dicom-AEs.txt", "CT1 old 1\nSIXTEEN_LETTERS_ mr 104\nCT1 new 2\n\n");
+    test::writeFile("etc/dicom-AEs.txt", "CT1 old 1\r\n \r\nSIXTEEN_LETTERS_\tmr  104\nCT1 new 2\n\n");
     test::writeFile("etc/storage.txt", "5000 64");
     application.init();
 
@@ -64,10 +76,28 @@ TEST_F(StartUp, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
         {"etc/storage.txt", "etc/storage.txt"},
     };
     for (const auto& [file, subject] : cases) {
-        // A folder can be opened, and then fails at the first read.
-        fs::create_directories(file);
-        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "Error while accessing " + subject);
+        const std::string line = "Error while accessing " + subject + ": " + file;
+        test::writeFile(file, "");
+        fs::permissions(file, fs::perms::none);
+        EXPECT_EXIT(initUnprivileged(), testing::ExitedWithCode(255), line + ": Permission denied");
         fs::remove(file);
+
+        fs::create_symlink("nowhere", file);
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), line);
+        fs::remove(file);
+
+        fs::create_directory(file);
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), line);
+        fs::remove(file);
+    }
+}
+
+TEST_F(StartUp, ALineOfTheCallersThatIsNotATitleAHostAndAPortEndsTheProcess) {
+    for (const std::string line :
+         {"CT1", "CT1,host,104", "# known callers", "CT1 host", "CT1 host 104x", "CT1 host -1",
+          "CT1 host 65536", "CT1 host 104 MR1", "SEVENTEEN_LETTERS a 1"}) {
+        test::writeFile("etc/dicom-AEs.txt", "\n" + line + "\nMR1 host 104\n");
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "etc/dicom-AEs.txt, line 2") << line;
     }
 }
 
