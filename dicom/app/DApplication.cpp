@@ -111,8 +111,13 @@ void DApplication::init(StorageMode mode,
         std::istringstream limits = readSettings("etc/storage.txt");
         pool.load(limits);
     });
-    if (mode == StorageMode::Local)
-        pool.scanStore();
+    try {
+        if (mode == StorageMode::Local)
+            pool.scanStore();
+    } catch (const std::filesystem::filesystem_error& failure) {
+        // The viewer needs no store, and each C-STORE finds out for itself whether it can write.
+        log("DApplication: cannot use the storage folder " + storageDir + ": " + failure.code().message());
+    }
     listenerThread.emplace(serverSettings());
 }
 

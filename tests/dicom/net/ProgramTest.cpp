@@ -98,6 +98,23 @@ TEST_F(Program, StoresTheGoodImagesOnEitherSideOfABadOne) {
     expectStored(first + " " + last);
 }
 
+TEST_F(Program, StartsWithoutAStorageFolderAndRefusesImagesUntilThereIsOne) {
+    // Root can write into a read-only folder, but nobody can make a folder in the place of a file.
+    server.reset();
+    fs::remove(store);
+    writeFile(folder / "object-pool", "");
+    server.emplace(folder.path());
+    EXPECT_THAT(readFile(folder / "server.log"), testing::HasSubstr("cannot use the storage folder"));
+
+    const std::string image = pydicomFile("test_files/CT_small.dcm");
+    EXPECT_THAT(runCommand(storescu("") + image).output, testing::HasSubstr("Refused: OutOfResources"));
+
+    fs::remove(folder / "object-pool");
+    fs::create_directory(store);
+    outputOf(storescu("") + image);
+    expectStored(image);
+}
+
 TEST_F(Program, KeepsEveryAcknowledgedImageWholeWhenItIsKilled) {
     constexpr int total = 60;
     const auto nameOf = [](int index) { return concatNumber("1.2.", index); };
