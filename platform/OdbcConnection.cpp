@@ -101,9 +101,16 @@ OdbcConnection::OdbcConnection(std::string_view dataSource, std::string_view use
     connection_->check(SQLDriverConnect(handle, nullptr, inputText(connectString(dataSource, user, password)),
                                         SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
 
-    std::array<char, 2> quote{};
-    connection_->check(SQLGetInfo(handle, SQL_IDENTIFIER_QUOTE_CHAR, quote.data(), quote.size(), nullptr));
-    quote_ = quote.front();
+    const auto information = [&](SQLUSMALLINT subject) -> std::string {
+        std::array<char, maxTextLength + 1> text{};
+        connection_->check(SQLGetInfo(handle, subject, text.data(), text.size(), nullptr));
+        return text.data();
+    };
+    quote_ = information(SQL_IDENTIFIER_QUOTE_CHAR)[0];
+
+    // A server can be set to take a backslash for an escape, with which a text could end its own literal.
+    if (information(SQL_DBMS_NAME) == "PostgreSQL")
+        execute("SET standard_conforming_strings = on");
 }
 
 OdbcConnection::~OdbcConnection() = default;

@@ -119,6 +119,18 @@ TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
         EXPECT_THAT(find("IMAGE", {"PatientID=Q1"}, syntax), ElementsAre("1.4.1.1|1|")) << syntax;
 }
 
+TEST_P(Find, TakesABackslashForText) {
+    if (GetParam() == Engine::PostgreSQL)
+        source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
+    source.sql("UPDATE PATIENT SET PSURNAME = 'A' || " +
+               std::string(GetParam() == Engine::SQLite ? "char" : "chr") + "(92) WHERE PPATIENTID = 'P2'");
+    expect("PATIENT", {
+                          {{R"(PatientName=\\' OR 1=1 --)"}, {}},
+                          {{R"(PatientName=*\\' OR 1=1 --)"}, {}},
+                          {{R"(PatientName=A\\^M*)"}, {R"(A\^MARY ANN|P2|)"}},
+                      });
+}
+
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRules) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
