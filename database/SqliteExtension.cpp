@@ -1,4 +1,4 @@
-// Makes SQLite understand the queries as PostgreSQL does: it gains TO_DATE, and LIKE heeds case.
+// Makes SQLite understand the queries as PostgreSQL does: it gains TO_DATE, and LIKE matches bytes.
 // The ODBC driver loads this into every connection (LoadExt in odbc.ini). It calls the same shared
 // SQLite library as the driver, and so has no global state for the connections' threads to contend for.
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -33,9 +34,13 @@ std::optional<std::chrono::year_month_day> parseDate(const char* text) {
     return date.ok() ? std::optional(date) : std::nullopt;
 }
 
+const char* textOf(sqlite3_value* value) {
+    return reinterpret_cast<const char*>(sqlite3_value_text(value));
+}
+
 void toDate(sqlite3_context* context, int, sqlite3_value** arguments) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
-    const auto* format = reinterpret_cast<const char*>(sqlite3_value_text(arguments[1]));
+    const char* text = textOf(arguments[0]);
+    const char* format = textOf(arguments[1]);
     if (!text || !format)
         return sqlite3_result_null(context);
     if (format != supportedFormat)
@@ -51,12 +56,50 @@ void toDate(sqlite3_context* context, int, sqlite3_value** arguments) {
                         -1, sqlite3_free);
 }
 
+// A mismatch goes back only to the last "%", so no pattern takes longer than the product of the lengths.
+bool matches(std::string_view pattern, std::string_view text, char escape) {
+    std::optional<std::pair<std::string_view, std::string_view>> afterLastRun;
+    while (!text.empty()) {
+        const std::size_t escaped = pattern.starts_with(escape) ? 1 : 0;
+        if (pattern.starts_with('%')) {
+            pattern.remove_prefix(1);
+            afterLastRun = {pattern, text};
+        } else if (pattern.starts_with('_') || pattern.substr(escaped).starts_with(text.front())) {
+            pattern.remove_prefix(escaped + 1);
+            text.remove_prefix(1);
+        } else if (afterLastRun) {
+            afterLastRun->second.remove_prefix(1);
+            std::tie(pattern, text) = *afterLastRun;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of('%') == pattern.npos;
+}
+
+// SQLite's own LIKE reads both texts as UTF-8, and takes all bytes that are not for one and the same
+// character. This replaces the form with ESCAPE. The form without stays, since only that can use an index.
+void like(sqlite3_context* context, int, sqlite3_value** arguments) {
+    const char* pattern = textOf(arguments[0]);
+    const char* text = textOf(arguments[1]);
+    const char* escape = textOf(arguments[2]);
+    if (!pattern || !text || !escape)
+        return sqlite3_result_null(context);
+    sqlite3_result_int(context, matches(pattern, text, *escape));
+}
+
 } // namespace
 
 extern "C" int sqlite3_extension_init(sqlite3* database, char** error, const sqlite3_api_routines*) {
-    const int result = sqlite3_create_function(database, "TO_DATE", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
-                                               nullptr, toDate, nullptr, nullptr);
-    if (result != SQLITE_OK)
-        return result;
-    return sqlite3_exec(database, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, error);
+    const auto define = [database](const char* name, int argumentCount, auto function) {
+        return sqlite3_create_function(database, name, argumentCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                       nullptr, function, nullptr, nullptr);
+    };
+    // The pragma defines both forms of LIKE anew, so it comes first.
+    int result = sqlite3_exec(database, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, error);
+    if (result == SQLITE_OK)
+        result = define("LIKE", 3, like);
+    if (result == SQLITE_OK)
+        result = define("TO_DATE", 2, toDate);
+    return result;
 }

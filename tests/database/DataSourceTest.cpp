@@ -1,5 +1,6 @@
 #include "tests/support/DataSource.h"
 
+#include "dicom/net/query/Clauses.h"
 #include "dicom/net/query/QueryDatabase.h"
 #include "tests/support/Command.h"
 
@@ -59,6 +60,14 @@ TEST_P(EitherEngine, UndoesAFailedTransactionAndGoesOn) {
     EXPECT_THROW(connection.transaction(orphan), OdbcError);
     connection.transaction([&] { connection.execute("INSERT INTO PATIENT (PPATIENTID) VALUES ('kept')"); });
     EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
+}
+
+TEST(DataSource, SQLiteLooksUpTheStartOfAPatternInAnIndex) {
+    const DataSource source(Engine::SQLite);
+    std::string plan;
+    connect().select("EXPLAIN QUERY PLAN SELECT * FROM PATIENT WHERE " + matchClause("PSURNAME", "SM?TH*"),
+                     [&](OdbcConnection::Row row) { plan += row.back(); });
+    EXPECT_THAT(plan, StartsWith("SEARCH PATIENT USING INDEX PATIENT_BY_SURNAME"));
 }
 
 TEST(DataSource, RefusesAWrongLoginWithoutShowingThePassword) {

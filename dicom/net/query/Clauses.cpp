@@ -30,10 +30,22 @@ std::string likePattern(std::string_view value) {
     return pattern;
 }
 
+/// The characters that a value begins with, as far as every form of LIKE takes them for themselves.
+std::string plainStart(const std::string& value) {
+    const auto isPlain = [](char c) {
+        return c >= ' ' && c <= '~' && std::string_view("*?%_\\").find(c) == std::string_view::npos;
+    };
+    return {value.begin(), std::ranges::find_if_not(value, isPlain)};
+}
+
 std::string comparison(const std::string& column, const std::string& value) {
     if (!hasWildcard(value))
         return column + "=" + sqlLiteral(value);
-    return column + " LIKE " + sqlLiteral(likePattern(value)) + " ESCAPE '" + likeEscape + "'";
+
+    // The second condition implies the first, but SQLite uses an index only for a LIKE without ESCAPE.
+    const std::string start = plainStart(value);
+    return (start.empty() ? "" : column + " LIKE " + sqlLiteral(start + "%") + " AND ") + column + " LIKE " +
+           sqlLiteral(likePattern(value)) + " ESCAPE '" + likeEscape + "'";
 }
 
 std::string

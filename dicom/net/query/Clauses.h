@@ -7,7 +7,7 @@
 
 namespace dicom {
 
-/// "*" stands for any run of characters and "?" for any one; everything else matches itself.
+/// "*" stands for any run of bytes and "?" for any one; everything else matches itself.
 std::string matchClause(const std::string& column, const std::string& value);
 
 /// The same for a value that may be a list of alternatives, separated by commas.

@@ -119,6 +119,24 @@ TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
         EXPECT_THAT(find("IMAGE", {"PatientID=Q1"}, syntax), ElementsAre("1.4.1.1|1|")) << syntax;
 }
 
+TEST_P(Find, MatchesBytesWhateverTheirCharacterSet) {
+    const std::string latinU = "M\xDCLLER";
+    const std::string latinO = "M\xD6LLER";
+    const std::string utf8U = "M\xC3\x9CLLER";
+    for (const auto& [surname, id] : {std::pair(latinU, "U"), {latinO, "O"}, {utf8U, "8"}})
+        source.sql("INSERT INTO PATIENT (PPATIENTID, PSURNAME) VALUES ('" + std::string(id) + "', '" +
+                   surname + "')");
+    expect("PATIENT", {
+                          {{"PatientName=*\xDCLLER*"}, {latinU + "^|U|"}},
+                          {{"PatientName=M\xD6*"}, {latinO + "^|O|"}},
+                          {{"PatientName=M\xC3*"}, {utf8U + "^|8|"}},
+                          {{"PatientName=M?LLER"}, {latinU + "^|U|", latinO + "^|O|"}},
+                          {{"PatientName=M??LLER"}, {utf8U + "^|8|"}},
+                          {{"PatientName=*LE**?", "PatientID=O*"}, {latinO + "^|O|"}},
+                          {{"PatientName=*LLE"}, {}},
+                      });
+}
+
 TEST_P(Find, TakesABackslashForText) {
     if (GetParam() == Engine::PostgreSQL)
         source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
