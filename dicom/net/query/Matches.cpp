@@ -35,13 +35,13 @@ void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study) {
 void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series) {
     log("found series_instance_uid: " + series.seriesInstanceUID);
     match.setSeriesInstanceUID({checked<UI>(series.seriesInstanceUID)});
-    match.setModality(checked<CS>(series.modality));
-    match.setSeriesNumber(checked<IS>(series.seriesNumber));
+    match.setModality(checked<CS>(series.modality).text);
+    match.setSeriesNumber(checked<IS>(series.seriesNumber).text);
 }
 
 void setKeys(AbstractPatientRootQRMod& match, const ImageRow& image) {
     match.setSOPInstanceUID({checked<UI>(image.sopInstanceUID)});
-    match.setImageNumber(checked<IS>(image.imageNumber));
+    match.setImageNumber(checked<IS>(image.imageNumber).text);
 }
 
 } // namespace dicom

@@ -6,7 +6,25 @@
 
 namespace dicom {
 
-/// As a query key, a UID may be a list and a date or time a range.
+inline constexpr std::string_view wildcardCSplus = " _*?";
+
+/// A code string as a query key.
+struct wildcardCS : BoundedStringVR<16, IgnoreLTSpaces, CharRepAlphaNumPlus<wildcardCSplus>> {
+    using GenericStringVR::GenericStringVR;
+};
+
+struct CharRepIntegerOrStars {
+    static constexpr bool check(std::string_view text) {
+        return CharRepDigitPlus<ISplus>::check(text) || text.find_first_not_of('*') == text.npos;
+    }
+};
+
+/// An integer string as a query key. A number has no patterns, but "*" alone matches every one.
+struct wildcardIS : BoundedStringVR<12, IgnoreLTSpaces, CharRepIntegerOrStars> {
+    using GenericStringVR::GenericStringVR;
+};
+
+/// As a query key, a UID may be a list, a date or time a range, and a code or number a wildcard.
 namespace attr::query {
 
 using namespace attr;
@@ -14,8 +32,11 @@ using namespace attr;
 DICOM_ATTRIBUTE(0x0008, 0x0018, SOPInstanceUID, "UI", MultiValue<UI>);
 DICOM_ATTRIBUTE(0x0008, 0x0020, StudyDate, "DA", rangeDA);
 DICOM_ATTRIBUTE(0x0008, 0x0030, StudyTime, "TM", rangeTM);
+DICOM_ATTRIBUTE(0x0008, 0x0060, Modality, "CS", wildcardCS);
 DICOM_ATTRIBUTE(0x0020, 0x000D, StudyInstanceUID, "UI", MultiValue<UI>);
 DICOM_ATTRIBUTE(0x0020, 0x000E, SeriesInstanceUID, "UI", MultiValue<UI>);
+DICOM_ATTRIBUTE(0x0020, 0x0011, SeriesNumber, "IS", wildcardIS);
+DICOM_ATTRIBUTE(0x0020, 0x0013, ImageNumber, "IS", wildcardIS);
 
 } // namespace attr::query
 

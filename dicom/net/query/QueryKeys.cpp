@@ -33,7 +33,7 @@ RangeTexts rangeTexts(const Range& range, Format format) {
 
 } // namespace
 
-// Dates, times and numbers have a value even while they are absent; the other keys are then empty.
+// Dates and times have a value even while they are absent; the other keys are then empty.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
     return {
         .level = levelOf(identifier),
@@ -46,9 +46,9 @@ QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
         .studyID = unlessBlank(identifier.getStudyID().text),
         .studyInstanceUIDs = uidListText(identifier.getStudyInstanceUID()),
         .modality = unlessBlank(identifier.getModality().text),
-        .seriesNumber = identifier.hasSeriesNumber() ? identifier.getSeriesNumber().text : "",
+        .seriesNumber = identifier.getSeriesNumber().text,
         .seriesInstanceUIDs = uidListText(identifier.getSeriesInstanceUID()),
-        .imageNumber = identifier.hasImageNumber() ? identifier.getImageNumber().text : "",
+        .imageNumber = identifier.getImageNumber().text,
         .sopInstanceUIDs = uidListText(identifier.getSOPInstanceUID()),
     };
 }

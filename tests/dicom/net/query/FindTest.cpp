@@ -69,6 +69,7 @@ TEST_P(Find, MatchesPatientsByNameAndID) {
                           {{"PatientID=P?"}, {smith, oneil}},
                           {{"PatientID=P2,Q1"}, {oneil, berg}},
                           {{"PatientID=P1,Q*", "PatientName=^JOHN"}, {smith, berg}},
+                          {{"PatientID=P1", "Modality=*", "SeriesNumber=*", "InstanceNumber=*"}, {smith}},
                           {{"PatientName=NOBODY"}, {}},
                           {{"PatientName=%*"}, {}},
                           {{"PatientName=' OR '1'='1"}, {}},
@@ -106,11 +107,13 @@ TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
                          {{"StudyInstanceUID=1.1"}, {"CT|1.1.1|1|", "MR|1.1.2|2|"}},
                          {{"PatientName=SMITH", "Modality=CT"}, {"CT|1.1.1|1|", "CT|1.2.1|1|"}},
                          {{"SeriesNumber=2"}, {"MR|1.1.2|2|"}},
+                         {{"Modality=M*"}, {"MR|1.1.2|2|"}},
+                         {{"StudyID=S1", "Modality=?T", "SeriesNumber=*"}, {"CT|1.1.1|1|"}},
                          {{R"(SeriesInstanceUID=1.3.1\1.4.1)", "StudyDate=20000101-"}, {"CT|1.3.1|1|"}},
                      });
     expect("IMAGE", {
                         {{"SeriesInstanceUID=1.1.1", "InstanceNumber="}, {"1.1.1.1|1|", "1.1.1.2|2|"}},
-                        {{"PatientName=O'NEIL"}, {"1.3.1.1|1|"}},
+                        {{"PatientName=O'NEIL", "InstanceNumber=*"}, {"1.3.1.1|1|"}},
                         {{"PatientID=P1", "InstanceNumber=2"}, {"1.1.1.2|2|"}},
                         {{R"(SOPInstanceUID=1.1.2.1\1.5.1.1)"}, {"1.1.2.1|1|", "1.5.1.1|1|"}},
                         {{"PatientID=P2", "SOPInstanceUID=1.1.1.1"}, {}},
@@ -186,6 +189,7 @@ TEST_F(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {identifier("Study "), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0010, 0x0020}, "P1"), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0008, 0x0020}, "2020-03-05") + identifier("STUDY "), "VR Encoding Protocol"},
+        {identifier("IMAGE ") + implicitElement({0x0020, 0x0013}, "1*"), "VR Encoding Protocol"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
