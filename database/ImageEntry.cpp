@@ -73,9 +73,7 @@ std::vector<TableRow> rowsOf(const DataSet& image, const std::string& fileName) 
     const std::string series = requiredUID(image, attr::SeriesInstanceUID);
     const IS* number = valueOf(image, attr::ImageNumber);
     const PN* name = valueOf(image, attr::PatientsName);
-
-    // Patients without an ID must not become one patient, so each of their studies stands for one.
-    const std::string patient = valueOf(image, attr::PatientID) ? term(attr::PatientID) : study;
+    const std::string patient = sqlLiteral(patientKeyOf(image));
 
     return {
         {"IMAGE",

@@ -1,5 +1,6 @@
 #include "dicom/net/query/DataSource.h"
 
+#include "dicom/coding/Dictionary.h"
 #include "dicom/core/Text.h"
 #include "platform/OdbcConnection.h"
 
@@ -25,6 +26,13 @@ DatabaseLogin DatabaseLogin::fromEnvironment() {
 
 std::string DatabaseLogin::owner() const {
     return inCapitals(user);
+}
+
+// A text in the data source ends at its first NUL.
+std::string patientKeyOf(const DataSet& image) {
+    const std::string& text = image.get(attr::PatientID).text;
+    const std::string id = text.substr(0, text.find('\0'));
+    return id.find_first_not_of(' ') == id.npos ? image.get(attr::StudyInstanceUID).text : id;
 }
 
 std::string sqlDate(std::string_view dateText) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the server's queries and the indexer have to agree on: where the data source is, and how a date and
-// a time are spelt in it.
+// What the server's queries and the indexer have to agree on: where the data source is, whose an image is,
+// and how a date and a time are spelt.
 
+#include "dicom/coding/DataSet.h"
 #include "dicom/core/ParsedValues.h"
 
 namespace dicom {
@@ -19,6 +20,10 @@ struct DatabaseLogin {
     std::string user;
     std::string password;
 };
+
+/// The key of the patient that an image names. Patients without an ID must not become one patient, so each
+/// of their studies stands for one.
+std::string patientKeyOf(const DataSet& image);
 
 /// The SQL term for a date, given as DA::toString() shows it.
 std::string sqlDate(std::string_view dateText);

@@ -14,7 +14,12 @@ namespace {
 /// Throws only if the association is lost, since the next image can be tried after any other failure.
 Status sendStoredImage(DTCPContext& association, const ImageRow& image) {
     try {
-        return association.sendStore(*DFileContext(library().storagePath(image.sopInstanceUID)).read());
+        const auto stored = DFileContext(library().storagePath(image.sopInstanceUID)).read();
+        // The file may have been replaced since the indexer last ran.
+        if (patientKeyOf(stored->content()) != image.patientID)
+            throw DException("Image " + image.sopInstanceUID +
+                             " is indexed under another patient than it names");
+        return association.sendStore(*stored);
     } catch (const std::exception& failure) {
         if (!association.isUsable())
             throw;
@@ -35,7 +40,7 @@ void DTCPContext::serveGet(Message& request) {
 
         QueryDatabase database;
         failingWith(Status::DataSetMismatch, [&] { database.setGetKeys(identifier); });
-        database.queryImages();
+        database.queryImagesWithPatients();
         for (const ImageRow& image : database.images)
             subOperations.count(sendStoredImage(*this, image));
     });

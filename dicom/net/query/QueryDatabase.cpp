@@ -83,20 +83,27 @@ void QueryDatabase::runQuery() {
 }
 
 template <class Recordset, class Row>
-void QueryDatabase::query(std::vector<Row>& rows) const {
+void QueryDatabase::query(std::vector<Row>& rows, const std::vector<BoundColumn<Row>>& further) const {
     const DatabaseLogin login = DatabaseLogin::fromEnvironment();
     platform::OdbcConnection database = connect(login);
 
-    std::vector<std::string> names;
-    for (const auto& column : Recordset::columns)
-        names.push_back(database.quoted(column.name));
-    const std::string sql = "SELECT " + join(names, ",") + " FROM " + database.quoted(login.owner()) + "." +
+    std::vector<std::string> terms;
+    std::vector<std::string Row::*> fields;
+    for (const auto& [name, field] : Recordset::columns) {
+        terms.push_back(database.quoted(name));
+        fields.push_back(field);
+    }
+    for (const auto& [term, field] : further) {
+        terms.emplace_back(term);
+        fields.push_back(field);
+    }
+    const std::string sql = "SELECT " + join(terms, ",") + " FROM " + database.quoted(login.owner()) + "." +
                             database.quoted(Recordset::table) + where(filter_);
     try {
-        database.select(sql, [&rows](platform::OdbcConnection::Row texts) {
+        database.select(sql, [&](platform::OdbcConnection::Row texts) {
             Row& row = rows.emplace_back();
             for (std::size_t index = 0; index < texts.size(); ++index)
-                row.*Recordset::columns[index].field = texts[index];
+                row.*fields[index] = texts[index];
         });
     } catch (const platform::OdbcError&) {
         log(Recordset::openFailure);
@@ -120,6 +127,13 @@ void QueryDatabase::querySeries() {
 
 void QueryDatabase::queryImages() {
     query<CImageSet>(images);
+}
+
+void QueryDatabase::queryImagesWithPatients() {
+    query<CImageSet>(images,
+                     {{"(SELECT TPATIENTID FROM STUDY JOIN SERIES ON ESTUDYINSTANCEUID=TSTUDYINSTANCEUID"
+                       " WHERE ESERIESINSTANCEUID=ISERIESINSTANCEUID)",
+                       &ImageRow::patientID}});
 }
 
 } // namespace dicom

@@ -32,6 +32,7 @@ public:
     void queryStudies();
     void querySeries();
     void queryImages();
+    void queryImagesWithPatients();
 
     /// In the order in which the data source returned them.
     std::vector<PatientRow> patients;
@@ -40,8 +41,9 @@ public:
     std::vector<ImageRow> images;
 
 private:
+    /// Reads the recordset's columns, and the SQL terms in `further` beside them.
     template <class Recordset, class Row>
-    void query(std::vector<Row>& rows) const;
+    void query(std::vector<Row>& rows, const std::vector<BoundColumn<Row>>& further = {}) const;
 
     std::string filter_;
     QueryLevel level_ = QueryLevel::Patient;

@@ -30,9 +30,11 @@ struct SeriesRow {
 struct ImageRow {
     std::string imageNumber;
     std::string sopInstanceUID;
+    /// Of the patient that the image stands under. Only a retrieval reads it.
+    std::string patientID;
 };
 
-/// A column, and the field of a row that receives it.
+/// A column or a term, and the field of a row that receives it.
 template <class Row>
 struct BoundColumn {
     std::string_view name;

@@ -15,11 +15,14 @@ std::string pixelsOf(const std::string& file) {
 class Get : public QueryTestOnEngine {
 protected:
     /// The UIDs of the images that arrive. Each has to have the pixels of its original.
-    Texts get(const std::string& level, const Texts& keys, const std::string& syntax = "") const {
+    Texts get(const std::string& level,
+              const Texts& keys,
+              const std::string& syntax = "",
+              const std::string& status = "Success") const {
         const TemporaryFolder received;
         EXPECT_THAT(outputOf("TCP_NODELAY=1 " +
                              tool("getscu -v " + syntax + " -od " + received / "" + keyOptions(level, keys))),
-                    HasSubstr("Received C-GET Response (Success)"));
+                    HasSubstr("Received C-GET Response (" + status));
 
         Texts uids;
         for (const auto& file : std::filesystem::directory_iterator(received.path())) {
@@ -29,6 +32,13 @@ protected:
         }
         std::ranges::sort(uids);
         return uids;
+    }
+
+    /// Sends the three images of study 1.1 again, as those of another patient.
+    void correctTheFirstStudy() const {
+        const std::string files = " " + original("1.1.?.?");
+        outputOf("dcmodify -nb -m PatientID=B1 -m PatientName=BOB" + files);
+        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + files);
     }
 };
 
@@ -42,6 +52,13 @@ TEST_P(Get, BringsBackTheImagesBelowEachLevel) {
     EXPECT_THAT(get("IMAGE", {"SOPInstanceUID=1.1.1.2"}), ElementsAre("1.1.1.2"));
     EXPECT_THAT(get("PATIENT", {"PatientName=O'NEIL"}, "+xs"), ElementsAre("1.3.1.1"));
     EXPECT_THAT(get("PATIENT", {"PatientID=' OR '1'='1"}), IsEmpty());
+}
+
+TEST_P(Get, WithholdsAnImageWhoseFileNoLongerNamesItsPatient) {
+    correctTheFirstStudy();
+    EXPECT_THAT(get("PATIENT", {"PatientName=SMITH"}, "", "Warning"), ElementsAre("1.2.1.1"));
+    EXPECT_THAT(get("STUDY", {"StudyInstanceUID=1.1"}, "", "Refused"), IsEmpty());
+    EXPECT_THAT(lastFailure(), HasSubstr("another patient"));
 }
 
 class GetSubOperations : public QueryTest {
