@@ -43,49 +43,45 @@ std::string requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
     const UI* uid = valueOf(image, attribute);
     if (!uid)
         throw DException("it has no " + std::string(attribute.name));
-    return termOf(*uid);
+    return uid->text;
 }
 
 } // namespace
 
-std::string TableRow::lookUp() const {
-    return "SELECT 1 FROM " + table + " WHERE " + columns.front().name + "=" + columns.front().term;
-}
-
-// Another indexer may have entered the row since it was looked up.
-std::string TableRow::insertion() const {
-    std::vector<std::string> names;
-    std::vector<std::string> terms;
-    for (const Column& column : columns) {
-        names.push_back(column.name);
-        terms.push_back(column.term);
-    }
-    return "INSERT INTO " + table + " (" + join(names, ",") + ") VALUES (" + join(terms, ",") +
-           ") ON CONFLICT DO NOTHING";
-}
-
-std::vector<TableRow> rowsOf(const DataSet& image, const std::string& fileName) {
+ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std::string& stamp) {
     const auto term = [&image](const auto& attribute) -> std::string {
         const auto* value = valueOf(image, attribute);
         return value ? termOf(*value) : null;
     };
-    const std::string study = requiredUID(image, attr::StudyInstanceUID);
-    const std::string series = requiredUID(image, attr::SeriesInstanceUID);
+    Place place;
+    place.study = requiredUID(image, attr::StudyInstanceUID);
+    place.series = requiredUID(image, attr::SeriesInstanceUID);
+    place.patient = patientKeyOf(image);
+
+    const std::string patient = sqlLiteral(place.patient);
+    const std::string study = sqlLiteral(place.study);
+    const std::string series = sqlLiteral(place.series);
     const IS* number = valueOf(image, attr::ImageNumber);
     const PN* name = valueOf(image, attr::PatientsName);
-    const std::string patient = sqlLiteral(patientKeyOf(image));
 
-    return {
-        {"IMAGE",
-         {{"ISOPINSTANCEUID", sqlLiteral(fileName)},
-          {"ISERIESINSTANCEUID", series},
-          {"INUMBER", number ? intToString(stringToInt(number->text)) : null},
-          {"IDATE", term(attr::ImageDate)},
-          {"ITIME", term(attr::ImageTime)}}},
+    std::vector<TableRow> rows{
+        {"PATIENT",
+         {{"PPATIENTID", patient}},
+         {{"PSURNAME", name ? textTerm(name->familyName()) : null},
+          {"PNAME", name ? textTerm(name->givenName()) : null},
+          {"PSEX", term(attr::PatientsSex)},
+          {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}}},
+        {"STUDY",
+         {{"TSTUDYINSTANCEUID", study}, {"TPATIENTID", patient}},
+         {{"TSTUDYID", term(attr::StudyID)},
+          {"TDATE", term(attr::StudyDate)},
+          {"TTIME", term(attr::StudyTime)},
+          {"TSTUDYDESCRIPTION", term(attr::StudyDescription)},
+          {"TACCESSIONNUMBER", term(attr::AccessionNumber)},
+          {"TREFERRINGPHYSICIAN", term(attr::ReferringPhysiciansName)}}},
         {"SERIES",
-         {{"ESERIESINSTANCEUID", series},
-          {"ESTUDYINSTANCEUID", study},
-          {"ENUMBER", term(attr::SeriesNumber)},
+         {{"ESERIESINSTANCEUID", series}, {"ESTUDYINSTANCEUID", study}},
+         {{"ENUMBER", term(attr::SeriesNumber)},
           {"EDATE", term(attr::SeriesDate)},
           {"ETIME", term(attr::SeriesTime)},
           {"ESERIESDESCRIPTION", term(attr::SeriesDescription)},
@@ -93,22 +89,14 @@ std::vector<TableRow> rowsOf(const DataSet& image, const std::string& fileName) 
           {"EBODYPART", term(attr::BodyPartExamined)},
           {"EPATIENTPOSITION", term(attr::PatientPosition)},
           {"ELATERALITY", term(attr::Laterality)}}},
-        {"STUDY",
-         {{"TSTUDYINSTANCEUID", study},
-          {"TPATIENTID", patient},
-          {"TSTUDYID", term(attr::StudyID)},
-          {"TDATE", term(attr::StudyDate)},
-          {"TTIME", term(attr::StudyTime)},
-          {"TSTUDYDESCRIPTION", term(attr::StudyDescription)},
-          {"TACCESSIONNUMBER", term(attr::AccessionNumber)},
-          {"TREFERRINGPHYSICIAN", term(attr::ReferringPhysiciansName)}}},
-        {"PATIENT",
-         {{"PPATIENTID", patient},
-          {"PSURNAME", name ? textTerm(name->familyName()) : null},
-          {"PNAME", name ? textTerm(name->givenName()) : null},
-          {"PSEX", term(attr::PatientsSex)},
-          {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}}},
+        {"IMAGE",
+         {{"ISOPINSTANCEUID", sqlLiteral(fileName)}, {"ISERIESINSTANCEUID", series}},
+         {{"INUMBER", number ? intToString(stringToInt(number->text)) : null},
+          {"IDATE", term(attr::ImageDate)},
+          {"ITIME", term(attr::ImageTime)},
+          {"ISTAFILENAME", sqlLiteral(stamp)}}},
     };
+    return {std::move(place), std::move(rows)};
 }
 
 } // namespace database

@@ -4,23 +4,36 @@
 
 namespace database {
 
-/// One row, as column names and SQL terms. The first column is the table's key.
+/// The keys of the rows above an image.
+struct Place {
+    bool operator==(const Place&) const = default;
+
+    std::string patient;
+    std::string study;
+    std::string series;
+};
+
+/// One row, as column names and SQL terms.
 struct TableRow {
     struct Column {
         std::string name;
         std::string term;
     };
 
-    /// A query that returns something if the table has a row with this key.
-    std::string lookUp() const;
-    std::string insertion() const;
-
     std::string table;
-    std::vector<Column> columns;
+    /// The row's own key, then its parent's.
+    std::vector<Column> keys;
+    std::vector<Column> values;
 };
 
-/// The rows of a stored image, of its series, its study and its patient, in that order.
+/// What a stored image says of itself.
+struct ImageEntry {
+    Place place;
+    /// Those of its patient, its study, its series and itself, in that order.
+    std::vector<TableRow> rows;
+};
+
 /// Throws DException if the object does not say to which study and series it belongs.
-std::vector<TableRow> rowsOf(const dicom::DataSet& image, const std::string& fileName);
+ImageEntry entryOf(const dicom::DataSet& image, const std::string& fileName, const std::string& stamp);
 
 } // namespace database

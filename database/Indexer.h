@@ -7,17 +7,21 @@
 namespace database {
 
 struct IndexingResult {
+    /// Images that were entered, for the first time or anew.
     std::size_t added = 0;
     std::size_t alreadyKnown = 0;
-    /// Files that are not readable images.
-    std::size_t unreadable = 0;
+    /// Files that are not readable images, and images whose series or study stands under another.
+    std::size_t leftOut = 0;
     /// Images that the database would not take.
     std::size_t refused = 0;
 };
 
-/// Enters the images of the library's storage folder that the tables do not have yet. It only ever adds
-/// rows, each image's in one transaction, so it may run beside the server and be interrupted at any time.
-/// A file that cannot be entered is reported on standard error, and the others go on.
+/// Enters the images of the library's storage folder that are new, or were replaced since they were entered.
+/// Rows whose file is not in the folder stay, since the source may be shared with other stores.
+///
+/// No transaction puts an image under a series, study or patient that its file does not name, so the indexer
+/// may run beside the server and be interrupted at any time. A file that cannot be entered is reported on
+/// standard error, and the others go on.
 IndexingResult indexStore(platform::OdbcConnection& connection);
 
 } // namespace database

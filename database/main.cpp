@@ -1,5 +1,5 @@
 // kelvane-index: run in the server's working directory, it enters the images of object-pool/ into the data
-// source. It fails if the database does; a file that is not an image is only reported.
+// source. It fails if the database does; a file that has to be left out is only reported.
 
 #include "database/Indexer.h"
 #include "dicom/app/DApplication.h"
@@ -21,8 +21,8 @@ int main(int argc, char**) {
         application.fillRegistry();
 
         auto connection = dicom::QueryDatabase::connect(dicom::DatabaseLogin::fromEnvironment());
-        const auto [added, alreadyKnown, unreadable, refused] = database::indexStore(connection);
-        std::cout << added << " added, " << alreadyKnown << " already known, " << unreadable + refused
+        const auto [added, alreadyKnown, leftOut, refused] = database::indexStore(connection);
+        std::cout << added << " added, " << alreadyKnown << " already known, " << leftOut + refused
                   << " left out\n";
         return refused == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {

@@ -2,7 +2,8 @@
 -- sqlite.sql and postgresql.sql each add what their engine needs.
 --
 -- A time is the text HH:MM:SS, which sorts as times do. ISOPINSTANCEUID is the name of the image's file
--- in the storage folder.
+-- in the storage folder, and ISTAFILENAME tells the indexer which file of that name the row was made from:
+-- its inode, size and time of modification.
 
 CREATE TABLE PATIENT (
     PPATIENTID          VARCHAR(255) NOT NULL PRIMARY KEY,

@@ -18,7 +18,43 @@ protected:
         const std::string& name, const std::function<void(DataSet&)>& change = [](DataSet&) {}) {
         const auto image = SampleImage{.instanceUID = name}.make();
         change(image->content());
-        DFileContext(folder / ("object-pool/" + name)).write(*image);
+        DFileContext(pathOf(name)).write(*image);
+        // The file system's own clock is too coarse to tell which of two files came last.
+        std::filesystem::last_write_time(pathOf(name), clock += std::chrono::seconds(1));
+    }
+
+    /// Stores images such as "1.2.3", which is of study "1" and series "1.2".
+    void storeAs(const std::string& id, const std::string& surname, const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            store(name, [&](DataSet& image) {
+                image.set(attr::PatientID, id);
+                image.set(attr::PatientsName, surname);
+                image.set(attr::StudyInstanceUID, name.substr(0, 1));
+                image.set(attr::SeriesInstanceUID, name.substr(0, 3));
+            });
+    }
+
+    std::string pathOf(const std::string& name) const { return folder / ("object-pool/" + name); }
+
+    /// "A ALICE: 1.1.1 1.1.2; B BOB: 2.1.1". A row without children shows as an image "-".
+    std::string patients() {
+        std::string text;
+        std::string previous;
+        for (const std::string& line :
+             split(source.sql(
+                       "SELECT PPATIENTID || ' ' || PSURNAME, coalesce(ISOPINSTANCEUID, '-') FROM PATIENT"
+                       " LEFT JOIN STUDY ON TPATIENTID = PPATIENTID"
+                       " LEFT JOIN SERIES ON ESTUDYINSTANCEUID = TSTUDYINSTANCEUID"
+                       " LEFT JOIN IMAGE ON ISERIESINSTANCEUID = ESERIESINSTANCEUID ORDER BY 1, 2"),
+                   '\n')) {
+            const std::vector<std::string> row = split(line, '|');
+            if (row.size() < 2)
+                continue;
+            if (std::exchange(previous, row[0]) != row[0])
+                text += (text.empty() ? "" : "; ") + row[0] + ":";
+            text += " " + row[1];
+        }
+        return text;
     }
 
     std::string index() { return outputOf(indexerIn(folder.path())); }
@@ -29,6 +65,7 @@ protected:
     }
 
     DataSource source{GetParam()};
+    std::filesystem::file_time_type clock = std::filesystem::file_time_type::clock::now();
 };
 
 INSTANTIATE_TEST_SUITE_P(, Indexer, Values(Engine::SQLite, Engine::PostgreSQL), PrintToStringParamName());
@@ -79,6 +116,133 @@ TEST_P(Indexer, KeepsPatientsWithoutAnIDApart) {
         source.sql("SELECT PSURNAME, TSTUDYINSTANCEUID FROM PATIENT JOIN STUDY ON TPATIENTID = PPATIENTID"
                    " ORDER BY 1"),
         "Name1|5.1\nName2|5.2\n");
+}
+
+TEST_P(Indexer, MovesAStudyThatWasSentAgainWholeInOneRun) {
+    storeAs("A", "ALICE", {"1.1.1", "1.1.2", "1.2.1"});
+    index();
+
+    // Neither an image of a third patient, nor a new one that comes first, gets in the way.
+    storeAs("C", "CAROL", {"1.1.9"});
+    storeAs("B", "BOB", {"1.1.3", "1.1.2", "1.2.1", "1.1.1"});
+    EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.1.9"),
+                               EndsWith("4 added, 0 already known, 1 left out\n")));
+    EXPECT_EQ(patients(), "B BOB: 1.1.1 1.1.2 1.1.3 1.2.1");
+}
+
+TEST_P(Indexer, LeavesOutAnImageWhileItsStudyStandsUnderAnotherPatient) {
+    storeAs("A", "ALICE", {"1.1.1", "1.1.2", "1.2.1"});
+    index();
+
+    storeAs("B", "BOB", {"1.1.2", "1.2.1", "1.1.3"});
+    EXPECT_THAT(index(), AllOf(HasSubstr("1.1.3: its series or study stands under another study or patient"),
+                               EndsWith("0 added, 1 already known, 3 left out\n")));
+    EXPECT_EQ(patients(), "A ALICE: 1.1.1");
+
+    storeAs("B", "BOB", {"1.1.1"});
+    index();
+    EXPECT_EQ(patients(), "B BOB: 1.1.1 1.1.2 1.1.3 1.2.1");
+}
+
+TEST_P(Indexer, MovesASeriesToAnotherStudyOnceAllOfItHasGone) {
+    const auto inStudy = [](const char* uid) {
+        return [uid](DataSet& image) { image.set(attr::StudyInstanceUID, uid); };
+    };
+    const auto studies = [&] {
+        index();
+        return source.sql("SELECT TSTUDYINSTANCEUID, count(*) FROM STUDY, IMAGE GROUP BY 1");
+    };
+    store("1.1", inStudy("5"));
+    store("1.2", inStudy("5"));
+    EXPECT_EQ(studies(), "5|2\n");
+    store("1.1", inStudy("6"));
+    EXPECT_EQ(studies(), "5|1\n");
+    store("1.2", inStudy("6"));
+    EXPECT_EQ(studies(), "6|2\n");
+}
+
+TEST_P(Indexer, NamesAPatientAfterTheirLatestImage) {
+    storeAs("A", "ALISE", {"1.1.1", "1.1.2"});
+    index();
+    storeAs("A", "ALYCE", {"1.1.2"});
+    storeAs("A", "ALICE", {"1.1.1"});
+    index();
+    EXPECT_EQ(patients(), "A ALICE: 1.1.1 1.1.2");
+
+    // A name that came with an image under the wrong ID leaves with that image.
+    storeAs("A", "BOB", {"2.1.1"});
+    index();
+    storeAs("B", "BOB", {"2.1.1"});
+    index();
+    EXPECT_EQ(patients(), "A ALICE: 1.1.1 1.1.2; B BOB: 2.1.1");
+}
+
+TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {
+    const auto accessionAfter = [&](const std::vector<std::pair<std::string, std::string>>& images) {
+        for (const auto& sent : images)
+            store(sent.first, [&](DataSet& image) { image.set(attr::AccessionNumber, sent.second); });
+        index();
+        return source.sql("SELECT TACCESSIONNUMBER FROM STUDY");
+    };
+    EXPECT_EQ(accessionAfter({{"1.1", "X"}}), "X\n");
+    EXPECT_EQ(accessionAfter({{"1.2", ""}}), "X\n");
+    EXPECT_EQ(accessionAfter({{"1.1", "Y"}, {"1.2", ""}}), "Y\n");
+    EXPECT_EQ(accessionAfter({{"1.1", ""}, {"1.2", ""}}), "\n");
+}
+
+TEST_P(Indexer, WithdrawsAFileThatBecameUnreadableButReadsNoneThatIsUnchanged) {
+    storeAs("A", "ALICE", {"1.1.1"});
+    storeAs("B", "BOB", {"2.1.1"});
+    index();
+
+    writeFile(pathOf("1.1.1"), "not an image");
+    const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
+    writeFile(pathOf("2.1.1"), std::string(std::filesystem::file_size(pathOf("2.1.1")), 'x'));
+    std::filesystem::last_write_time(pathOf("2.1.1"), modified);
+    EXPECT_THAT(index(), EndsWith("0 added, 1 already known, 1 left out\n"));
+    EXPECT_EQ(patients(), "B BOB: 2.1.1");
+}
+
+TEST_P(Indexer, LeavesTheRowsOfAnotherStoreWhereTheyAre) {
+    storeAs("A", "ALICE", {"1.1.1", "1.1.2", "2.1.1", "3.1.1"});
+    index();
+    std::filesystem::remove(pathOf("1.1.2"));
+    std::filesystem::remove(pathOf("3.1.1"));
+
+    storeAs("B", "BOB", {"1.1.1", "2.1.1"});
+    index();
+    EXPECT_EQ(patients(), "A ALICE: 1.1.2 3.1.1; B BOB: 2.1.1");
+}
+
+TEST_P(Indexer, ChecksRowsWithoutAStampOnceAndKeepsTheColumnsOfOthers) {
+    storeAs("A", "ALICE", {"1.1.1", "1.1.2", "2.1.1", "3.1.1"});
+    index();
+    source.sql("UPDATE IMAGE SET ISTAFILENAME = NULL, IKEY = 'kept'; UPDATE SERIES SET ESTATUS = 'kept'");
+    storeAs("B", "BOB", {"1.1.1", "1.1.2"});
+    writeFile(pathOf("3.1.1"), "of a class that only others can read");
+
+    EXPECT_THAT(index(), EndsWith("3 added, 0 already known, 1 left out\n"));
+    EXPECT_EQ(patients(), "A ALICE: 2.1.1 3.1.1; B BOB: 1.1.1 1.1.2");
+    EXPECT_EQ(
+        source.sql("SELECT IKEY, ESTATUS FROM IMAGE JOIN SERIES ON ISERIESINSTANCEUID = ESERIESINSTANCEUID"
+                   " WHERE ISOPINSTANCEUID = '2.1.1'"),
+        "kept|kept\n");
+    EXPECT_THAT(index(), EndsWith("0 added, 3 already known, 1 left out\n"));
+}
+
+TEST_P(Indexer, CompletesAMoveThatWasBrokenOff) {
+    storeAs("A", "ALICE", {"1.1.1", "1.1.2"});
+    index();
+    storeAs("B", "BOB", {"1.1.1", "1.1.2"});
+
+    // Rows can still be deleted, but none can be written.
+    source.sql("ALTER TABLE IMAGE RENAME COLUMN ITIME TO GONE");
+    runCommand(indexerIn(folder.path()));
+    EXPECT_EQ(patients(), "");
+
+    source.sql("ALTER TABLE IMAGE RENAME COLUMN GONE TO ITIME");
+    index();
+    EXPECT_EQ(patients(), "B BOB: 1.1.1 1.1.2");
 }
 
 TEST_P(Indexer, FailsWhenTheDatabaseDoes) {

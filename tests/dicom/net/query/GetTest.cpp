@@ -61,6 +61,19 @@ TEST_P(Get, WithholdsAnImageWhoseFileNoLongerNamesItsPatient) {
     EXPECT_THAT(lastFailure(), HasSubstr("another patient"));
 }
 
+TEST_P(Get, FindsACorrectedStudyUnderItsNewPatientOnlyAfterOneRunOfTheIndexer) {
+    correctTheFirstStudy();
+    outputOf(indexerIn(folder.path()));
+
+    const auto findStudies = [&](const std::string& key) {
+        return outputOf(tool("findscu" + keyOptions("STUDY", {key})));
+    };
+    EXPECT_THAT(findStudies("PatientName=BOB"), AllOf(HasSubstr("[S1]"), Not(HasSubstr("[S2]"))));
+    EXPECT_THAT(findStudies("PatientName=SMITH"), AllOf(HasSubstr("[S2]"), Not(HasSubstr("[S1]"))));
+    EXPECT_THAT(get("PATIENT", {"PatientName=BOB"}), ElementsAre("1.1.1.1", "1.1.1.2", "1.1.2.1"));
+    EXPECT_THAT(get("PATIENT", {"PatientName=SMITH"}), ElementsAre("1.2.1.1"));
+}
+
 class GetSubOperations : public QueryTest {
 protected:
     /// Status, completed, failed and warnings.

@@ -1,0 +1,33 @@
+#include "database/StoredFiles.h"
+
+#include "dicom/object/Library.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+namespace database {
+namespace {
+
+// A file system's clock may be coarse, but a replacement never has the inode of the file that it replaces.
+StoredFile examine(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return {};
+    const auto modified =
+        std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
+    return {modified, std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
+                          std::to_string(modified.count())};
+}
+
+} // namespace
+
+std::map<std::string, StoredFile> storedFiles() {
+    std::map<std::string, StoredFile> files;
+    for (const auto& file : std::filesystem::directory_iterator(dicom::library().storageDir))
+        if (std::string name = file.path().filename(); !name.starts_with('.'))
+            files.emplace(std::move(name), examine(file.path()));
+    return files;
+}
+
+} // namespace database
