@@ -1,6 +1,6 @@
 #include "viewer/annotation/PixelStatistics.h"
 
-#include "viewer/annotation/AnnotationShape.h"
+#include "viewer/documents/AnnotationShape.h"
 #include "viewer/documents/CImageDoc.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "viewer/annotation/AnnotationShape.h"
+#include "viewer/documents/AnnotationShape.h"
 
 #include <QPolygon>
 #include <QString>

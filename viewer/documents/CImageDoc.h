@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imaging/CImage.h"
-#include "viewer/annotation/AnnotationShape.h"
+#include "viewer/documents/AnnotationShape.h"
 #include "viewer/documents/DisplayImage.h"
 #include "viewer/documents/ImageDetails.h"
 #include "viewer/documents/Orientation.h"

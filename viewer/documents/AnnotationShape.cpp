@@ -1,4 +1,4 @@
-#include "viewer/annotation/AnnotationShape.h"
+#include "viewer/documents/AnnotationShape.h"
 
 #include <QTransform>
 
