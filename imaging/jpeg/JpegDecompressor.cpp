@@ -34,10 +34,8 @@ struct JpegMemorySource : jpeg_source_mgr {
 
     static boolean supplyEndOfImage(j_decompress_ptr info) {
         static constexpr JOCTET endOfImage[] = {0xFF, JPEG_EOI};
-        auto& source = static_cast<JpegMemorySource&>(*info->src);
-        source.next_input_byte = endOfImage;
-        source.bytes_in_buffer = sizeof endOfImage;
-        source.exhausted = true;
+        info->src->next_input_byte = endOfImage;
+        info->src->bytes_in_buffer = sizeof endOfImage;
         return TRUE;
     }
 
@@ -46,8 +44,6 @@ struct JpegMemorySource : jpeg_source_mgr {
         info->src->next_input_byte += skipped;
         info->src->bytes_in_buffer -= skipped;
     }
-
-    bool exhausted = false;
 };
 
 /// Turns libjpeg's fatal errors into ImageError, and prints nothing.
@@ -56,7 +52,7 @@ public:
     ErrorManager() {
         jpeg_std_error(this);
         error_exit = fail;
-        emit_message = failIfTruncated;
+        emit_message = failIfDataIsLost;
     }
 
     /// An exception must not pass through libjpeg's C frames, so an error leaves them by longjmp and is
@@ -74,10 +70,10 @@ private:
         std::longjmp(self.return_, 1);
     }
 
-    // libjpeg would make up the pixels for which a truncated stream has no data.
-    static void failIfTruncated(j_common_ptr info, int) {
-        const jpeg_source_mgr* source = reinterpret_cast<j_decompress_ptr>(info)->src;
-        if (info->err->msg_code == JWRN_HIT_MARKER && static_cast<const JpegMemorySource*>(source)->exhausted)
+    // After these warnings libjpeg would make up the pixels for which it has no data.
+    static void failIfDataIsLost(j_common_ptr info, int) {
+        const int code = info->err->msg_code;
+        if (code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC || code == JWRN_HUFF_BAD_CODE)
             fail(info);
     }
 

@@ -43,6 +43,17 @@ Values decode(const std::string& jpeg, int width = JpegSample::width, int height
     return valuesOf(image);
 }
 
+/// A lossless frame of 4 x 3 pixels with these sampling factors, in which every row is a restart interval.
+std::string threeRestartedRows(char sampling, const std::string& codedRows) {
+    const std::string oneRow = losslessRow(8, 0);
+    std::string headers = oneRow.substr(0, oneRow.size() - 3);
+    headers.replace(headers.find("\0\1\0\4\1\1\x11"s), 7, "\0\3\0\4\1\1"s + sampling);
+    return headers.insert(headers.find(startOfScan), "\xFF\xDD\0\4\0\4"s) + codedRows + "\xFF\xD9";
+}
+
+const std::string threeRows = "\x55\xFF\xD0\x41\xFF\xD1\x05";
+const Values threeRowsPixels{129, 130, 131, 132, 129, 128, 127, 128, 127, 126, 127, 128};
+
 struct Process {
     const char* name;
     int precision;
@@ -148,8 +159,10 @@ TEST_P(JpegProcess, NeedsEveryPixelButNotTheEndMarker) {
     const std::string jpeg = firstFrame();
     const std::size_t endMarker = jpeg.size() - 2;
     EXPECT_EQ(decode(jpeg.substr(0, endMarker)), decode(jpeg));
-    for (std::size_t length = 0; length < endMarker - 1; length += length < 400 ? 1 : 37)
+    for (std::size_t length = 0; length < endMarker - 1; length += length < 400 ? 1 : 37) {
         EXPECT_THROW(decode(jpeg.substr(0, length)), ImageError) << length;
+        EXPECT_THROW(decode(jpeg.substr(0, length) + "\xFF\xD9"), ImageError) << length << " and the marker";
+    }
 }
 
 TEST_P(JpegProcess, CarriesOnSilentlyAfterAWarning) {
@@ -183,6 +196,15 @@ TEST(Jpeg, DecodesLosslessFramesOfEveryPrecision) {
         const int middle = 1 << (precision - 1);
         EXPECT_EQ(decode(jpeg, 4, 1), (Values{middle + 1, middle, middle - 1, middle})) << int{precision};
     }
+}
+
+TEST(Jpeg, MakesUpNoPixelsForALostRowOrAnUnknownCode) {
+    const auto decodeRows = [](const std::string& rows) {
+        return decode(threeRestartedRows('\x11', rows), 4, 3);
+    };
+    EXPECT_EQ(decodeRows(threeRows), threeRowsPixels);
+    EXPECT_THROW(decodeRows("\x55\xFF\xD1\x41\xFF\xD2\x41"), ImageError);
+    EXPECT_THROW(decodeRows("\x55\xFF\xD0\x41\xFF\xD1\x80\0\0\0\0"s), ImageError);
 }
 
 TEST(Jpeg, NeverConvertsTheColoursOfALosslessFrame) {
