@@ -6,6 +6,8 @@
 
 namespace imaging {
 
+constexpr uint16 largestSample = 0xFFFF;
+
 /// The extent of a compressed frame.
 struct FrameFormat {
     int width = 0;

@@ -48,8 +48,11 @@ std::vector<std::uint32_t> readOffsetTable(ByteReader& reader) {
 
 } // namespace
 
-MultiFrameSequence::MultiFrameSequence(std::span<const std::byte> items, CImage& target)
-    : target_(target), width_(target.width()), height_(target.height()), frames_(splitIntoFrames(items)) {
+MultiFrameSequence::MultiFrameSequence(std::span<const std::byte> items,
+                                       CImage& target,
+                                       uint16 largestLossySample)
+    : target_(target), width_(target.width()), height_(target.height()),
+      largestLossySample_(largestLossySample), frames_(splitIntoFrames(items)) {
     for (int index = 0; index < getFrameCount(); ++index)
         decodeFrame(index);
 }
@@ -105,7 +108,7 @@ void MultiFrameSequence::decodeFrame(int index) {
         target_.copyFrom(frame.decoded);
         return;
     }
-    target_.readScanlines(*openJpeg(frameData(index)));
+    target_.readScanlines(*openJpeg(frameData(index), largestLossySample_));
     frame.joined = std::vector<std::byte>();
     frame.decoded.resize(target_.packedSize());
     target_.copyTo(frame.decoded);

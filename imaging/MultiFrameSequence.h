@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/CImage.h"
+#include "imaging/Decompressor.h"
 
 #include <cstddef>
 #include <span>
@@ -16,10 +16,14 @@ public:
     /// `items` are the offset-table item, the fragment items and the sequence delimiter, as they stand in a
     /// file. Only frameData() reads them again. With an empty table, a frame starts at each fragment that
     /// begins with a start-of-image marker. The target has the frames' size and outlives the sequence.
+    /// A lossy frame overshoots the values that it was made from, so its samples stop at
+    /// `largestLossySample`.
     ///
     /// Throws ImageError if there is no frame, the items or offsets are unsound, or a frame cannot be decoded
     /// or does not fit the target.
-    MultiFrameSequence(std::span<const std::byte> items, CImage& target);
+    MultiFrameSequence(std::span<const std::byte> items,
+                       CImage& target,
+                       uint16 largestLossySample = largestSample);
 
     /// Whether these items could hold a frame of this size at all: worth asking before creating the target.
     static bool couldFill(std::span<const std::byte> items, int width, int height);
@@ -48,6 +52,7 @@ private:
     CImage& target_;
     int width_;
     int height_;
+    uint16 largestLossySample_;
     std::vector<Frame> frames_;
     int current_ = 0;
 };

@@ -83,8 +83,8 @@ private:
 
 class JpegDecompressor final : public Decompressor {
 public:
-    JpegDecompressor(std::span<const std::byte> jpeg, const JpegHeader& header)
-        : header_(header), source_(jpeg),
+    JpegDecompressor(std::span<const std::byte> jpeg, const JpegHeader& header, uint16 limit)
+        : header_(header), limit_(limit), source_(jpeg),
           samples_(static_cast<std::size_t>(header.format.width) * header.format.components),
           scanline_(samples_.size()) {
         info_.err = &errors_;
@@ -105,7 +105,8 @@ public:
             if (jpeg_read_scanlines(&info_, &row, 1) != 1)
                 ERREXIT(&info_, JERR_TOO_LITTLE_DATA);
         });
-        std::ranges::copy(samples_, scanline_.begin());
+        std::ranges::transform(samples_, scanline_.begin(),
+                               [limit = limit_](uint16 sample) { return std::min(sample, limit); });
         return scanline_;
     }
 
@@ -127,6 +128,7 @@ private:
     }
 
     JpegHeader header_;
+    uint16 limit_;
     ErrorManager errors_;
     JpegMemorySource source_;
     jpeg_decompress_struct info_{};
@@ -137,12 +139,12 @@ private:
 } // namespace
 
 template <JpegBuild build>
-std::unique_ptr<Decompressor> makeJpegDecompressor(std::span<const std::byte> jpeg,
-                                                   const JpegHeader& header) {
-    return std::make_unique<JpegDecompressor>(jpeg, header);
+std::unique_ptr<Decompressor>
+makeJpegDecompressor(std::span<const std::byte> jpeg, const JpegHeader& header, uint16 limit) {
+    return std::make_unique<JpegDecompressor>(jpeg, header, limit);
 }
 
 template std::unique_ptr<Decompressor>
-makeJpegDecompressor<JpegBuild::KELVANE_JPEG_BUILD>(std::span<const std::byte>, const JpegHeader&);
+makeJpegDecompressor<JpegBuild::KELVANE_JPEG_BUILD>(std::span<const std::byte>, const JpegHeader&, uint16);
 
 } // namespace imaging

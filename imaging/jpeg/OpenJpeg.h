@@ -13,6 +13,7 @@ namespace imaging {
 ///
 /// Stray bytes and a missing end-of-image marker do not stop the decoding. Data that ends before the last
 /// pixel does, as do a lost restart interval and a code that libjpeg does not know.
-std::unique_ptr<Decompressor> openJpeg(std::span<const std::byte> jpeg);
+std::unique_ptr<Decompressor> openJpeg(std::span<const std::byte> jpeg,
+                                       uint16 largestLossySample = largestSample);
 
 } // namespace imaging

@@ -1,4 +1,5 @@
 #include "dicom/core/Log.h"
+#include "tests/support/Command.h"
 #include "tests/viewer/support/DicomImages.h"
 #include "tests/viewer/support/Workbench.h"
 
@@ -97,6 +98,23 @@ TEST_F(DicomDocument, TruncatesTheFilesWindowAndCompletesHalfOfOne) {
     for (int series = 0; const auto& [changes, expected] : cases) {
         openFile(DicomImage{.changes = changes}.writeTo(folder / "image"));
         EXPECT_EQ(document(series++).window(), expected) << changes;
+    }
+}
+
+TEST_F(DicomDocument, OnlyAnUnsignedLossySampleBeyondItsBitsIsLimitedToThem) {
+    const struct {
+        const char* conversion;
+        int pixelRepresentation;
+        int value;
+    } cases[] = {{"dcmcjpeg +ee +bt", 0, 1023}, {"dcmcjpeg +ee +bt", 1, 0}, {"dcmcjpeg", 0, 0}};
+    for (int series = 0; const auto& [conversion, pixelRepresentation, value] : cases) {
+        const std::string path =
+            DicomImage{.modality = "CR", .changes = "pixels[:, :16] = 1024", .conversion = conversion}
+                .writeTo(folder / "image");
+        test::outputOf("dcmodify -m BitsStored=10 -m HighBit=9 -m PixelRepresentation=" +
+                       std::to_string(pixelRepresentation) + " " + path);
+        openFile(path);
+        EXPECT_EQ(document(series++).sourceValue({4, 4}), value) << conversion << ' ' << pixelRepresentation;
     }
 }
 

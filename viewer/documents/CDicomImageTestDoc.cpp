@@ -91,6 +91,7 @@ PixelFrames::Format formatOf(const SOP& object, const AbstractImagePixelMod& pix
     const auto* run = dynamic_cast<const AbstractMultiFrameMod*>(&object);
     return {.size = {pixels.getColumns().value, pixels.getRows().value},
             .bitsAllocated = pixels.getBitsAllocated().value,
+            .coding = codingOf(pixels),
             .declaredCount = run ? stringToInt(run->toStringNumberOfFrames()) : 0,
             .compressed = pixels.getPixelData().raw()};
 }
@@ -110,14 +111,13 @@ void CDicomImageTestDoc::OnOpenDocument(const std::filesystem::path& path) {
     const PixelFrames::Format format = formatOf(*object, *pixels);
     frames_.emplace(format, pixels->getPixelData().bytes());
 
-    const PixelCoding coding = codingOf(*pixels);
     const Rescale rescale = rescaleOf(*object);
     const Window fullWindow = format.bitsAllocated == 8 ? fullWindow8 : fullWindow16;
     std::optional<Window> window = windowOf(*object, rescale, fullWindow);
-    if (!window && (format.bitsAllocated > 8 || coding != plainBytes))
-        window = std::apply(Window::spanning, frames_->valueRange(coding));
+    if (!window && (format.bitsAllocated > 8 || format.coding != plainBytes))
+        window = std::apply(Window::spanning, frames_->valueRange());
 
-    present(frames_->frame(0), {.coding = coding,
+    present(frames_->frame(0), {.coding = format.coding,
                                 .window = window.value_or(fullWindow),
                                 .windowed = window.has_value(),
                                 .inverted = lowIsWhite != (rescale.slope < 0)});

@@ -20,6 +20,11 @@ std::unique_ptr<CImage> grayImageOf(int bitsAllocated) {
     throw ImageError("Only images with 8 or 16 bits allocated are supported");
 }
 
+/// Beyond this an unsigned sample would wrap around to 0. The upper bits of a signed one may repeat its sign.
+uint16 largestLossySample(PixelCoding coding) {
+    return coding.isSigned ? largestSample : uint16((1 << (coding.lowBit + coding.bitsStored)) - 1);
+}
+
 template <class Sample>
 void widenRange(std::pair<int, int>& range, const CImage& frame, PixelCoding coding) {
     const auto& image = dynamic_cast<const Image<Gray<Sample>>&>(frame);
@@ -34,7 +39,7 @@ void widenRange(std::pair<int, int>& range, const CImage& frame, PixelCoding cod
 } // namespace
 
 PixelFrames::PixelFrames(const Format& format, std::span<const std::byte> data)
-    : current_(grayImageOf(format.bitsAllocated)) {
+    : current_(grayImageOf(format.bitsAllocated)), coding_(format.coding) {
     if (format.size.isEmpty())
         throw ImageError("The image has no size");
     if (!format.compressed) {
@@ -44,7 +49,7 @@ PixelFrames::PixelFrames(const Format& format, std::span<const std::byte> data)
     if (!MultiFrameSequence::couldFill(data, format.size.width(), format.size.height()))
         throw ImageError(tooLittleData);
     current_->create(format.size.width(), format.size.height());
-    count_ = multiFrame_.emplace(data, *current_).getFrameCount();
+    count_ = multiFrame_.emplace(data, *current_, largestLossySample(coding_)).getFrameCount();
 }
 
 void PixelFrames::readPlain(const Format& format, std::span<const std::byte> data) {
@@ -74,11 +79,11 @@ std::unique_ptr<CImage> PixelFrames::frame(int index) {
     return current_->clone();
 }
 
-std::pair<int, int> PixelFrames::valueRange(PixelCoding coding) {
+std::pair<int, int> PixelFrames::valueRange() {
     const auto widen = current_->bitsPerChannel() == 8 ? widenRange<uint8> : widenRange<uint16>;
     std::pair range(std::numeric_limits<int>::max(), std::numeric_limits<int>::min());
     for (int index = 0; index < count_; ++index)
-        widen(range, *frame(index), coding);
+        widen(range, *frame(index), coding_);
     return range;
 }
 

@@ -20,6 +20,7 @@ public:
     struct Format {
         QSize size;
         int bitsAllocated = 0;
+        PixelCoding coding;
         int declaredCount = 0; ///< 0 if the image does not say; the data then decides
         bool compressed = false;
     };
@@ -33,12 +34,13 @@ public:
     std::unique_ptr<imaging::CImage> frame(int index);
 
     /// The smallest and the largest value in all the frames.
-    std::pair<int, int> valueRange(PixelCoding coding);
+    std::pair<int, int> valueRange();
 
 private:
     void readPlain(const Format& format, std::span<const std::byte> data);
 
     std::unique_ptr<imaging::CImage> current_;
+    PixelCoding coding_;
     std::optional<imaging::MultiFrameSequence> multiFrame_;
     std::vector<std::byte> plainFrames_; ///< empty when current_ is the only one
     int count_ = 1;
