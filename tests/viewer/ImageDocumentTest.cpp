@@ -1,10 +1,15 @@
 #include "imaging/Image.h"
 #include "tests/viewer/support/Workbench.h"
 
+#include <gmock/gmock.h>
+
 namespace viewer {
 namespace {
 
 using test::looksLike;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 using ImageDocument = test::Workbench;
 
 QImage turned(const QImage& picture, int degrees) {
@@ -21,6 +26,13 @@ TEST_F(ImageDocument, KeepsItsZoomWithinLimits) {
     EXPECT_EQ(image.zoom(), 0.5859375);
     image.fitToSize({0, 0}, true);
     EXPECT_EQ(image.zoomedSize().height(), view().height());
+}
+
+TEST_F(ImageDocument, AFitBeyondTheLimitsTakesTheNearestZoomWithinThem) {
+    CImageDoc& image = open(test::slope({64, 64}));
+    EXPECT_THAT(image.zoom(), AllOf(Gt(4.999), Lt(5)));
+    image.fitToSize({2, 2}, true);
+    EXPECT_THAT(image.zoom(), AllOf(Gt(0.05), Lt(0.051)));
 }
 
 TEST_F(ImageDocument, OperationsChangeWhatIsShownAndKeepTheWindow) {

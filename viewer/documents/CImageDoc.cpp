@@ -1,6 +1,7 @@
 #include "viewer/documents/CImageDoc.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace viewer {
 namespace {
@@ -46,8 +47,9 @@ void CImageDoc::setZoom(double zoom, bool notify) {
 void CImageDoc::fitToSize(QSize size, bool notify) {
     if (size.isNull() && firstView_)
         size = firstView_->size();
-    setZoom(std::min(double(size.width()) / source_->width(), double(size.height()) / source_->height()),
-            notify);
+    const double fit =
+        std::min(double(size.width()) / source_->width(), double(size.height()) / source_->height());
+    setZoom(std::clamp(fit, std::nextafter(smallestZoom, 1), std::nextafter(largestZoom, 1)), notify);
 }
 
 void CImageDoc::addView(QWidget& view) {

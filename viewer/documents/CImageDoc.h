@@ -58,7 +58,8 @@ public:
     QSize zoomedSize() const;
     /// Keeps the present zoom unless 0.05 < zoom < 5.
     void setZoom(double zoom, bool notify);
-    /// Zooms until the image just fits. A size of 0 x 0 stands for that of the first view.
+    /// Zooms until the image just fits, or as far as the limits allow. A size of 0 x 0 stands for that of the
+    /// first view.
     void fitToSize(QSize size, bool notify);
     void addView(QWidget& view);
 
