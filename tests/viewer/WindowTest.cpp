@@ -39,11 +39,13 @@ TEST(Window, TableReadsOnlyTheStoredBitsAndTheirSign) {
 }
 
 TEST(Window, SpansFromTheSmallestValueToTheLargest) {
-    for (const auto& [smallest, largest] : {std::pair(-2000, 1001), {0, 65535}, {-32768, -100}}) {
+    for (const auto& [smallest, largest] :
+         {std::pair(-2000, 1001), {0, 65535}, {-32768, -100}, {0, 1}, {-1, 1}}) {
         const Window window = Window::spanning(smallest, largest);
         EXPECT_EQ(shadeOf(window, smallest), 0);
-        EXPECT_EQ(shadeOf(window, largest), 254);
+        EXPECT_EQ(shadeOf(window, largest), 255);
     }
+    EXPECT_EQ(shadeOf(Window::spanning(0, 2), 1), 127);
     EXPECT_EQ(Window::spanning(7, 7), (Window{7, 1}));
 }
 

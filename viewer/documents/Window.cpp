@@ -29,8 +29,9 @@ private:
 } // namespace
 
 Window Window::spanning(int smallest, int largest) {
-    const int half = (largest - smallest + 1) / 2;
-    return {smallest + half, std::max(1, 2 * half)};
+    // Only what lies above the ramp is white, so that ends one short of the largest value.
+    const int width = std::max(1, largest - smallest);
+    return {smallest + (width - 1) / 2, width};
 }
 
 WindowTable Window::table(PixelCoding coding, bool inverted) const {

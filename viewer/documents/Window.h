@@ -12,7 +12,7 @@ struct Window {
     int level = 127;
     int width = 255; ///< at least 1
 
-    /// The narrowest window that holds both values.
+    /// The window in which the smallest value is black and the largest, if it is another, white.
     static Window spanning(int smallest, int largest);
 
     /// The brightness, from 0 to 255, for every pattern of stored bits.
