@@ -47,6 +47,14 @@ TEST_F(Netpbm, AMapOfSixteenBitColourShowsItsHighBytes) {
     EXPECT_EQ(imageOnScreen().pixel(0, 0), qRgb('a', 'c', 'e'));
 }
 
+TEST_F(Netpbm, TheFirstDragOnAMapOfSixteenBitsStartsFromWhatIsShown) {
+    test::writeFile(folder / "map", "P5\n3 1\n65535\n\x10\x10\x80\x80\xF0\xF0");
+    openFile(folder / "map");
+    const QImage before = imageOnScreen();
+    test::drag(viewport(), Qt::RightButton, {300, 300}, {301, 301});
+    EXPECT_TRUE(looksLike(imageOnScreen(), before, 1));
+}
+
 TEST_F(Netpbm, SaysWhyAFileCannotBeOpened) {
     const std::pair<std::string, std::string> cases[] = {
         {"P5\n2 2\n255\nabc", "end of file"}, {"P6\n2000000000 2000000000\n255\nabc", "end of file"},

@@ -32,7 +32,7 @@ public:
         for (int y = 0; y < 5; ++y)
             for (int x = 0; x < 7; ++x)
                 image->setPixel(x, y, float(((10 * y + x - 20) & 0x0FFF) | 0x4000));
-        present(std::move(image), {.coding = {12, 0, true}, .window = {0, 10}, .windowed = true});
+        present(std::move(image), {.coding = {12, 0, true}, .window = Window{0, 10}});
     }
 };
 

@@ -17,8 +17,6 @@ namespace {
 using namespace dicom;
 
 constexpr PixelCoding plainBytes{.bitsStored = 8};
-constexpr Window fullWindow8{127, 255};
-constexpr Window fullWindow16{32767, 65535};
 
 /// From stored values to the units, such as Hounsfield's, in which the file gives its window.
 struct Rescale {
@@ -112,15 +110,12 @@ void CDicomImageTestDoc::OnOpenDocument(const std::filesystem::path& path) {
     frames_.emplace(format, pixels->getPixelData().bytes());
 
     const Rescale rescale = rescaleOf(*object);
-    const Window fullWindow = format.bitsAllocated == 8 ? fullWindow8 : fullWindow16;
-    std::optional<Window> window = windowOf(*object, rescale, fullWindow);
+    std::optional<Window> window = windowOf(*object, rescale, Window::full(format.bitsAllocated));
     if (!window && (format.bitsAllocated > 8 || format.coding != plainBytes))
         window = std::apply(Window::spanning, frames_->valueRange());
 
-    present(frames_->frame(0), {.coding = format.coding,
-                                .window = window.value_or(fullWindow),
-                                .windowed = window.has_value(),
-                                .inverted = lowIsWhite != (rescale.slope < 0)});
+    present(frames_->frame(0),
+            {.coding = format.coding, .window = window, .inverted = lowIsWhite != (rescale.slope < 0)});
 }
 
 } // namespace viewer

@@ -18,8 +18,8 @@ CImageDoc::~CImageDoc() {
 void CImageDoc::present(std::unique_ptr<imaging::CImage> firstFrame, const Presentation& presentation) {
     source_ = std::move(firstFrame);
     coding_ = presentation.coding;
-    window_ = presentation.window;
-    windowed_ = presentation.windowed;
+    window_ = presentation.window.value_or(Window::full(source_->bitsPerChannel()));
+    windowed_ = presentation.window.has_value();
     inverted_ = presentation.inverted;
     rebuildDisplayImage(Hint::ImageChanged);
 }

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace viewer {
@@ -95,8 +96,7 @@ protected:
     /// How the stored pixels are to be shown at first.
     struct Presentation {
         PixelCoding coding;
-        Window window;
-        bool windowed = false; ///< otherwise the highest eight bits are shown as they are
+        std::optional<Window> window; ///< without one, the highest eight bits are shown as they are
         bool inverted = false;
     };
 

@@ -28,6 +28,11 @@ private:
 
 } // namespace
 
+Window Window::full(int bits) {
+    const int largest = (1 << bits) - 1;
+    return {largest / 2, largest};
+}
+
 Window Window::spanning(int smallest, int largest) {
     // Only what lies above the ramp is white, so that ends one short of the largest value.
     const int width = std::max(1, largest - smallest);

@@ -12,6 +12,8 @@ struct Window {
     int level = 127;
     int width = 255; ///< at least 1
 
+    /// The window that shows what the highest eight bits of a sample of that size do.
+    static Window full(int bits);
     /// The window in which the smallest value is black and the largest, if it is another, white.
     static Window spanning(int smallest, int largest);
 
