@@ -167,6 +167,26 @@ TEST_F(MagnifyingBox, FollowsTheLeftButtonWithinTheImageAndLeavesNoTrace) {
     EXPECT_TRUE(looksLike(onScreen(), before));
 }
 
+TEST_F(MagnifyingBox, KeepsItsWholeFrameOnAScaledScreen) {
+    constexpr double scaling = 1.25;
+    QImage screen(viewport().size() * scaling, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(scaling);
+    QTest::mousePress(&viewport(), Qt::LeftButton, {}, spot);
+
+    // These are all the ways in which the box can lie on the screen's dots.
+    for (int shift = 0; shift < 4; ++shift) {
+        test::moveMouse(viewport(), Qt::LeftButton, spot + QPoint(shift, shift));
+        viewport().render(&screen);
+        const QImage image =
+            screen.copy({view().imageRect().topLeft() * scaling, view().imageRect().size() * scaling});
+        const QRect box = extentOf(image, [](QRgb pixel) { return pixel == cyan; });
+        const auto [x, y] = std::pair(box.center().x(), box.center().y());
+        for (const QPoint edge : {QPoint(x, box.top()), {x, box.bottom()}, {box.left(), y}, {box.right(), y}})
+            EXPECT_EQ(image.pixel(edge), cyan) << shift << ' ' << testing::PrintToString(edge);
+    }
+    QTest::mouseRelease(&viewport(), Qt::LeftButton, {}, spot);
+}
+
 TEST_F(MagnifyingBox, RightDragResizesItAndLeavesTheWindowAlone) {
     QTest::mousePress(&viewport(), Qt::RightButton, {}, spot);
     test::moveMouse(viewport(), Qt::RightButton, spot + QPoint(3, 0));

@@ -94,11 +94,11 @@ void CMagnifyView::drawMagnifier(QPainter& painter) const {
     const QRectF enlarged(fixedPoint + (image.topLeft() - fixedPoint) / magnifierScale_,
                           image.size() / magnifierScale_);
     painter.save();
-    painter.setClipRect(box() & imageRect());
+    // The frame is what the inside leaves of the box. On a scaled screen, a line could miss the clip.
+    painter.fillRect(box() & imageRect(), colour::overlay);
+    painter.setClipRect(box().adjusted(1, 1, -1, -1) & imageRect());
     painter.fillRect(box(), Qt::black);
     drawImage(painter, enlarged);
-    painter.setPen(colour::overlay);
-    painter.drawRect(box().adjusted(0, 0, -1, -1));
     painter.restore();
 }
 
