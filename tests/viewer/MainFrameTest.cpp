@@ -89,6 +89,34 @@ TEST_F(MainFrame, ClosingASeriesLeavesEachPaneShowingTheRightOne) {
     }
 }
 
+TEST_F(MainFrame, ANewLayoutKeepsWhatWasShownAndLeavesNoHiddenImageSelected) {
+    const auto setUpPanes = [this](const char* columns) {
+        dialogs.expect("Monitor Setup", [columns](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>()->setText(columns);
+            test::Dialogs::ok(dialog);
+        });
+        press("Monitor Setup");
+    };
+    usePanes(4, 1);
+    openAll("ab", 0);
+    openAll("cd", 1);
+    openAll("e", 2);
+    openAll("f", 3);
+    setUpPanes("4");
+    EXPECT_EQ(shown(), "bdef");
+
+    // Where panes merge, the selected series comes before the one in the list and the pane's own.
+    QTest::mouseClick(&viewport(4), Qt::LeftButton);
+    setUpPanes("2");
+    EXPECT_EQ(shown(), "be");
+    EXPECT_EQ(list().currentIndex(), 4);
+
+    QTest::mouseClick(&viewport(1), Qt::LeftButton, Qt::ShiftModifier);
+    setUpPanes("1");
+    EXPECT_EQ(shown(), "b");
+    EXPECT_THAT(frame.selectedDocuments(), ElementsAre(&document(1)));
+}
+
 TEST_F(MainFrame, OperationsActOnEverySelectedImageAndNoOther) {
     usePanes(3, 1);
     for (int pane : {0, 1, 2})

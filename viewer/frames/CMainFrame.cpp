@@ -19,6 +19,8 @@
 #include <QPrinter>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace viewer {
 
 CMainFrame::CMainFrame() {
@@ -149,8 +151,16 @@ void CMainFrame::DicomPrint() {
 }
 
 void CMainFrame::MonitorSetup() {
-    if (CMonitorSetupDlg(this).exec() == QDialog::Accepted)
-        BuildPaneLayout();
+    if (CMonitorSetupDlg(this).exec() != QDialog::Accepted)
+        return;
+    BuildPaneLayout();
+
+    // The series in the list may have been covered by another, which then takes its place.
+    if (const SeriesDocManager* listed = currentSeries()) {
+        const auto shown =
+            std::ranges::find(series(), panes()[listed->pane()].shownSeries(), &SeriesList::value_type::get);
+        serieControls_->seriesList().setCurrentIndex(int(shown - series().begin()));
+    }
 }
 
 QPrinter& CMainFrame::printer() {

@@ -2,6 +2,9 @@
 
 #include "viewer/frames/Workspace.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace viewer {
 
 CSerieFrameWnd::CSerieFrameWnd() {
@@ -27,9 +30,19 @@ void CSerieFrameWnd::SelectDocument(CImageDoc& document, bool add) {
 }
 
 void CSerieFrameWnd::BuildPaneLayout() {
+    std::vector<const SeriesDocManager*> shown;
+    for (const Pane& pane : panes_)
+        if (pane.shownSeries())
+            shown.push_back(pane.shownSeries());
+    std::stable_partition(shown.begin(), shown.end(), std::mem_fn(&SeriesDocManager::hasSelection));
+
     monitorLayout_ = MonitorLayout::fromProfile();
     panes_ = monitorLayout_.panes(centralWidget()->size());
     AssignSeriesToPanes();
+    // Of those that now share a pane, the first is brought forward last.
+    std::ranges::reverse(shown);
+    for (const SeriesDocManager* series : shown)
+        panes_[series->pane()].bringForward(*series);
     RecalcLayout();
     for (const auto& series : series_)
         fitToPane(*series);

@@ -28,7 +28,7 @@ public:
     void SelectDocument(CImageDoc& document, bool add);
 
     /// Builds the panes from the profile and fits every image to its own. A series whose pane is gone
-    /// moves to the last.
+    /// moves to the last. What was shown stays so; where panes merge, a selected series comes first.
     void BuildPaneLayout();
 
 protected:

@@ -1,7 +1,5 @@
 #include "viewer/frames/Cine.h"
 
-#include <algorithm>
-
 namespace viewer {
 namespace {
 
@@ -17,9 +15,8 @@ Cine::Cine(const CSerieFrameWnd& frame) : frame_(frame) {
 }
 
 CImageDoc* Cine::selectedRun() const {
-    const auto isSelected = [](const auto& pair) { return pair.document->selected(); };
     for (const auto& series : frame_.series())
-        if (std::ranges::any_of(series->frames(), isSelected))
+        if (series->hasSelection())
             return &series->firstDocument();
     return nullptr;
 }

@@ -19,6 +19,10 @@ QSize Pane::imageArea() const {
     return rect.size() - imageMargin;
 }
 
+const SeriesDocManager* Pane::shownSeries() const {
+    return seriesList.empty() ? nullptr : seriesList[firstShownSeries];
+}
+
 void Pane::bringForward(const SeriesDocManager& series) {
     firstShownSeries = positionOf(series, *this);
 }
@@ -38,6 +42,8 @@ void Pane::placeWindows() const {
             const bool shown = series->shows(index++) && !skipped && !filled;
             frame->setGeometry(rect);
             frame->setVisible(shown);
+            if (!shown)
+                document->setSelected(false);
             filled |= shown;
         }
     }

@@ -22,13 +22,16 @@ struct Pane {
     /// The size that a newly fitted image may fill.
     QSize imageArea() const;
 
+    /// Null if the pane is empty.
+    const SeriesDocManager* shownSeries() const;
     /// Makes one of the pane's series the one that is shown.
     void bringForward(const SeriesDocManager& series);
 
     /// Takes a series out. The one that was shown stays so; if it is this one, a neighbour follows it.
     void remove(const SeriesDocManager& series);
 
-    /// Puts the image window that is to be shown into `rect`, and hides the others.
+    /// Puts the image window that is to be shown into `rect`, and hides the others. A hidden image loses
+    /// its selection, so that no command reaches what cannot be seen.
     void placeWindows() const;
 };
 

@@ -2,6 +2,8 @@
 
 #include "viewer/series/CCustomDocTemplate.h"
 
+#include <algorithm>
+
 namespace viewer {
 
 int SeriesDocManager::openFiles(const std::vector<std::filesystem::path>& paths,
@@ -20,6 +22,10 @@ int SeriesDocManager::openFiles(const std::vector<std::filesystem::path>& paths,
     }
     tile();
     return opened;
+}
+
+bool SeriesDocManager::hasSelection() const {
+    return std::ranges::any_of(frames_, [](const DocumentFrame& pair) { return pair.document->selected(); });
 }
 
 } // namespace viewer

@@ -27,6 +27,7 @@ public:
 
     const std::vector<DocumentFrame>& frames() const { return frames_; }
     CImageDoc& firstDocument() const { return *frames_.front().document; }
+    bool hasSelection() const;
 
     int pane() const { return pane_; }
     void setPane(int pane) { pane_ = pane; }
