@@ -132,6 +132,19 @@ TEST_F(PrintPreview, AClickFillsABoxOrEmptiesItAfterDeleteImage) {
     chooseFromMenu("Dicom Print");
 }
 
+TEST_F(PrintPreview, AnImageThatWasHiddenSinceItsClickFillsNoBox) {
+    open(test::slope({64, 64}));
+    preview({{"8INX10IN", "STANDARD\\2,2"}});
+    clickImage(0);
+    press("Pan");
+    clickFilm({100, 100});
+    EXPECT_EQ(imageIn(0, 0), &document(0));
+
+    open(test::slope({64, 64}));
+    clickFilm({600, 100});
+    EXPECT_EQ(imageIn(0, 1), nullptr);
+}
+
 TEST_F(PrintPreview, ABoxFollowsItsImageUntilThatIsClosed) {
     open(test::slope({512, 512}));
     preview({{"8INX10IN", "STANDARD\\2,2"}});

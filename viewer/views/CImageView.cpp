@@ -21,7 +21,7 @@ constexpr int scrollStepsPerImage = 100;
 // Qt shares a taller strip among threads, and waking them can take twice as long as the painting.
 constexpr int rowsPerStrip = 30;
 
-QPointer<CImageDoc> lastClicked;
+QPointer<CImageView> lastClicked;
 
 void setUpScrollBar(QScrollBar& bar, int imageLength, int viewLength, int position) {
     bar.setRange(0, std::max(0, imageLength - viewLength));
@@ -37,7 +37,8 @@ Qt::ScrollBarPolicy shownIf(bool needed) {
 } // namespace
 
 CImageDoc* lastClickedDocument() {
-    return lastClicked;
+    // The view itself is hidden by a mere change of tool.
+    return lastClicked && lastClicked->parentWidget()->isVisible() ? &lastClicked->document() : nullptr;
 }
 
 CImageView::CImageView(CImageDoc& document) : document_(document) {
@@ -169,7 +170,7 @@ void CImageView::enableOverlay(bool enabled) {
 
 void CImageView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        lastClicked = &document_;
+        lastClicked = this;
         if (event->modifiers() & Qt::ShiftModifier)
             document_.setSelected(!document_.selected());
     } else if (event->button() == Qt::RightButton) {

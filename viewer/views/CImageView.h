@@ -6,7 +6,8 @@
 
 namespace viewer {
 
-/// The document whose view last took a press of the left button. Null at first, and once that is closed.
+/// The document whose view last took a press of the left button. Null at first, while its window is
+/// hidden, and once it is closed.
 CImageDoc* lastClickedDocument();
 
 /// Shows a document at its zoom, centred on black, under an overlay of patient and frame information.
