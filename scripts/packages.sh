@@ -1,9 +1,9 @@
-# The Debian 12 packages that the scripts need, and the function that installs the missing ones.
+# The Debian 12 packages that the scripts need, and the functions that fetch the missing ones.
 # shellcheck shell=bash disable=SC2034
 
 program_packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core
+    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libcups2-dev
     libjpeg62-turbo-dev libgdcm-dev
     unixodbc odbcinst unixodbc-dev libsqliteodbc libsqlite3-dev sqlite3
 )
@@ -14,19 +14,36 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     dcmtk dicom3tools python3-pydicom python3-numpy poppler-utils
     postgresql odbc-postgresql
+    cups-client libpaper1
 )
 
+as_root=()
+((EUID == 0)) || as_root=(sudo)
+
 install_missing() {
-    local package missing=() as_root=()
+    local package missing=()
     for package in "$@"; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
     echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update -qq
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Puts a package's files into build-packages/. Unlike installing it, that starts and enables no service.
+unpack_missing() {
+    local package=$1 download
+    [[ -d build-packages/$package ]] && return
+
+    echo "Unpacking: $package"
+    "${as_root[@]}" apt-get update -qq
+    mkdir -p build-packages
+    download=$(mktemp -d build-packages/download.XXXXXX)
+    (cd "$download" && apt-get download -qq "$package" && dpkg-deb --extract ./*.deb files)
+    mv "$download/files" "build-packages/$package"
+    rm -r "$download"
 }

@@ -8,6 +8,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <cups/cups.h>
+
 namespace viewer {
 
 namespace {
@@ -37,6 +39,11 @@ bool isWholePdf(const QString& path) {
            file.readAll().contains("%%EOF");
 }
 
+/// Qt also drops the print server's answer, which CUPS keeps until this thread's next request.
+bool serverTookJob() {
+    return cupsLastError() < IPP_STATUS_REDIRECTION_OTHER_SITE;
+}
+
 } // namespace
 
 void PrintJob::run(QPrinter& printer, QWidget* parent) const {
@@ -47,7 +54,7 @@ void PrintJob::run(QPrinter& printer, QWidget* parent) const {
         return;
 
     const QString file = printer.outputFileName();
-    if (!printPages(*this, printer) || !(file.isEmpty() || isWholePdf(file)))
+    if (!printPages(*this, printer) || !(file.isEmpty() ? serverTookJob() : isWholePdf(file)))
         showMessage(parent, failureText);
 }
 
