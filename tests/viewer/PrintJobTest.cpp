@@ -5,8 +5,10 @@
 #include "tests/viewer/support/PrintServer.h"
 #include "tests/viewer/support/Widgets.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QSpinBox>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +61,33 @@ TEST_F(Printing, AQueueGetsTheJobOrItsRefusalIsShown) {
 TEST_F(Printing, SaysWhenThePrintServerHasGone) {
     expectPrintDialog([this](QDialog&) { server.stop(); }).expectMessage("It failed.");
     print();
+}
+
+TEST_F(Printing, TheDialogOffersNoPageRangeAndAQueueMakesItsOwnCopies) {
+    expectPrintDialog([](QDialog& dialog) {
+        for (const char* range : {"Pages from", "Pages"})
+            EXPECT_FALSE(test::button(dialog, range).isEnabled()) << range;
+        dialog.findChild<QSpinBox*>("copies")->setValue(2);
+        test::button(dialog, "Reverse").setChecked(true);
+    });
+    print();
+    EXPECT_EQ(pagesOf(server.firstDocument()), "321");
+}
+
+TEST_F(Printing, AFileHoldsTheCopiesInTheOrderChosen) {
+    const test::TemporaryFolder folder;
+    for (const auto& [collate, reverse, pages] :
+         {std::tuple(true, false, "123123"), {false, true, "332211"}}) {
+        printer.setOutputFileName(QString::fromStdString(folder / pages + ".pdf"));
+        expectPrintDialog([choice = std::pair(collate, reverse)](QDialog& dialog) {
+            dialog.findChild<QComboBox*>("printers")->setCurrentText("Print to File (PDF)");
+            dialog.findChild<QSpinBox*>("copies")->setValue(2);
+            test::button(dialog, "Collate").setChecked(choice.first);
+            test::button(dialog, "Reverse").setChecked(choice.second);
+        });
+        print();
+        EXPECT_EQ(pagesOf(folder / pages + ".pdf"), pages);
+    }
 }
 
 } // namespace

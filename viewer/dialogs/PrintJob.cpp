@@ -10,9 +10,32 @@
 
 #include <cups/cups.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace viewer {
 
 namespace {
+
+/// Qt leaves the order that was chosen to the program, and for a file the copies too.
+std::vector<int> pagesToPrint(int pageCount, const QPrinter& printer) {
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    std::vector<int> pages;
+    pages.reserve(std::size_t(pageCount) * copies);
+    for (int sheet = 0; sheet < pageCount * copies; ++sheet)
+        pages.push_back(printer.collateCopies() ? sheet % pageCount : sheet / copies);
+    if (printer.pageOrder() == QPrinter::LastPageFirst)
+        std::ranges::reverse(pages);
+    return pages;
+}
+
+/// With the option off Qt still offers a range, for the print server to apply, and a file then gets every
+/// page.
+void withdrawPageRange(QPrintDialog& dialog) {
+    dialog.setOption(QPrintDialog::PrintPageRange, false);
+    if (auto* range = dialog.findChild<QWidget*>("gbPrintRange"))
+        range->setEnabled(false);
+}
 
 bool printPages(const PrintJob& job, QPrinter& printer) {
     QPainter painter;
@@ -20,8 +43,8 @@ bool printPages(const PrintJob& job, QPrinter& printer) {
         return false;
     // Without this the job would carry its images as lossy JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    for (int page = 0; page < job.pageCount; ++page) {
-        if (page > 0 && !printer.newPage()) {
+    for (int sheet = 0; const int page : pagesToPrint(job.pageCount, printer)) {
+        if (sheet++ > 0 && !printer.newPage()) {
             printer.abort();
             return false;
         }
@@ -49,7 +72,7 @@ bool serverTookJob() {
 void PrintJob::run(QPrinter& printer, QWidget* parent) const {
     printer.setDocName(text::applicationTitle);
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QPrintDialog::PrintPageRange, false);
+    withdrawPageRange(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
 

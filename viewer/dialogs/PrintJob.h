@@ -17,7 +17,8 @@ struct PrintJob {
     std::function<void(QPainter&, int page)> drawPage;
     QString failureText;
 
-    /// Runs the print dialog and, unless that is cancelled, prints. Shows `failureText` if the job fails.
+    /// Runs the print dialog and, unless that is cancelled, prints every page. Shows `failureText` if the job
+    /// fails or the print server does not take it.
     void run(QPrinter& printer, QWidget* parent) const;
 };
 
