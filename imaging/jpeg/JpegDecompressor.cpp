@@ -81,10 +81,21 @@ private:
     std::array<char, JMSG_LENGTH_MAX> message_{};
 };
 
+/// Sampling factors mean nothing for a lone component, but libjpeg heeds them, and then mispredicts lossless
+/// rows after a restart. So it gets a copy without them. Empty if there is no need.
+std::vector<std::byte> withoutIdleSampling(std::span<const std::byte> jpeg, const JpegHeader& header) {
+    if (!header.idleSampling)
+        return {};
+    std::vector copy(jpeg.begin(), jpeg.end());
+    copy[header.idleSampling - jpeg.data()] = oneByOneSampling;
+    return copy;
+}
+
 class JpegDecompressor final : public Decompressor {
 public:
     JpegDecompressor(std::span<const std::byte> jpeg, const JpegHeader& header, uint16 limit)
-        : header_(header), limit_(limit), source_(jpeg),
+        : header_(header), limit_(limit), copy_(withoutIdleSampling(jpeg, header)),
+          source_(copy_.empty() ? jpeg : copy_),
           samples_(static_cast<std::size_t>(header.format.width) * header.format.components),
           scanline_(samples_.size()) {
         info_.err = &errors_;
@@ -130,6 +141,7 @@ private:
     JpegHeader header_;
     uint16 limit_;
     ErrorManager errors_;
+    std::vector<std::byte> copy_;
     JpegMemorySource source_;
     jpeg_decompress_struct info_{};
     std::vector<JSAMPLE> samples_;

@@ -29,7 +29,6 @@ enum class Marker {
 };
 
 constexpr int mostComponents = 4;
-constexpr int oneByOneSampling = 0x11;
 constexpr int bitsPerByte = 8;
 
 // A lossless sample takes at least one bit, and a block of 8 x 8 lossy samples at least two.
@@ -102,8 +101,11 @@ public:
             const int identifier = readByte(segment);
             require(std::ranges::count(unscanned_, identifier) == 0, "two components have one identifier");
             unscanned_.push_back(identifier);
-            const int sampling = readByte(segment);
-            require(!header_.lossless || sampling == oneByOneSampling, "a lossless frame is subsampled");
+            const std::byte& sampling = segment.read(1).front();
+            if (header_.lossless && sampling != oneByOneSampling) {
+                require(components == 1, "a lossless frame is subsampled");
+                header_.idleSampling = &sampling;
+            }
             segment.read(1); // the quantisation table
         }
     }

@@ -7,9 +7,13 @@
 
 namespace imaging {
 
+constexpr std::byte oneByOneSampling{0x11};
+
 struct JpegHeader {
     FrameFormat format;
     bool lossless = false;
+    /// The sampling factors of a lossless frame's only component, where they lie, if they are not 1 x 1.
+    const std::byte* idleSampling = nullptr;
 };
 
 /// Whether the bytes begin with a start-of-image marker.

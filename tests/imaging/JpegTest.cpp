@@ -207,6 +207,11 @@ TEST(Jpeg, MakesUpNoPixelsForALostRowOrAnUnknownCode) {
     EXPECT_THROW(decodeRows("\x55\xFF\xD0\x41\xFF\xD1\x80\0\0\0\0"s), ImageError);
 }
 
+TEST(Jpeg, TheSamplingFactorsOfALoneComponentMakeNoDifference) {
+    for (const char sampling : {'\x22', '\x21', '\x14'})
+        EXPECT_EQ(decode(threeRestartedRows(sampling, threeRows), 4, 3), threeRowsPixels) << int{sampling};
+}
+
 TEST(Jpeg, NeverConvertsTheColoursOfALosslessFrame) {
     // One YCbCr pixel of 12 bits, each of whose samples is 2048 + 32767.
     const std::string jfif = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\1\1\0\0\1\0\1\0\0"s;
