@@ -15,10 +15,11 @@ constexpr char screens[] = R"({"windowFrameMargins": false, "screens": [
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
 
-    // The user's own profile is neither read nor written.
+    // The user's own profile is neither read nor written, and the user's printers get no job.
     const test::TemporaryFolder home;
     for (const char* variable : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, home.path().c_str());
+    qputenv("CUPS_SERVER", (home / "no-print-server").c_str());
     test::writeFile(home / "screens.json", screens);
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + home / "screens.json").c_str());
 
