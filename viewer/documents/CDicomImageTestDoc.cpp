@@ -1,11 +1,11 @@
 #include "viewer/documents/CDicomImageTestDoc.h"
 
 #include "dicom/core/DException.h"
-#include "dicom/iod/ct/AbstractCTImageMod.h"
+#include "dicom/core/Text.h"
 #include "dicom/iod/modules/AbstractImagePixelMod.h"
-#include "dicom/iod/modules/AbstractModalityLUTMod.h"
 #include "dicom/iod/modules/AbstractVOILUTMod.h"
 #include "dicom/iod/xa/AbstractMultiFrameMod.h"
+#include "dicom/items/ModalityValues.h"
 #include "dicom/object/DFileContext.h"
 
 #include <algorithm>
@@ -18,43 +18,14 @@ using namespace dicom;
 
 constexpr PixelCoding plainBytes{.bitsStored = 8};
 
-/// From stored values to the units, such as Hounsfield's, in which the file gives its window.
-struct Rescale {
-    double slope = 1;
-    double intercept = 0;
-};
-
-std::optional<double> numberOf(const DS& text) {
-    bool valid = false;
-    const double number = QByteArrayView(text.value()).toDouble(&valid);
-    return valid ? std::optional(number) : std::nullopt;
-}
-
 std::optional<double> firstNumberOf(const MultiValue<DS>& list) {
-    return list.values.empty() ? std::nullopt : numberOf(list.values.front());
+    return list.values.empty() ? std::nullopt : stringToDouble(list.values.front().text);
 }
 
 /// Truncates, and stays far enough from the limits of int for the arithmetic of a window.
 int wholeNumber(double number) {
     constexpr double limit = 1 << 28;
     return int(std::clamp(number, -limit, limit));
-}
-
-template <class Module>
-std::optional<Rescale> rescaleIn(const SOP& object) {
-    const auto* module = dynamic_cast<const Module*>(&object);
-    if (!module || !module->hasRescaleSlope() || !module->hasRescaleIntercept())
-        return std::nullopt;
-    const auto slope = numberOf(module->getRescaleSlope());
-    const auto intercept = numberOf(module->getRescaleIntercept());
-    if (!slope || !intercept || *slope == 0)
-        return std::nullopt;
-    return Rescale{*slope, *intercept};
-}
-
-Rescale rescaleOf(const SOP& object) {
-    return rescaleIn<AbstractCTImageMod>(object).value_or(
-        rescaleIn<AbstractModalityLUTMod>(object).value_or(Rescale()));
 }
 
 /// The file's window in stored values. A part that the file does not give is taken from `window`.
@@ -109,7 +80,7 @@ void CDicomImageTestDoc::OnOpenDocument(const std::filesystem::path& path) {
     const PixelFrames::Format format = formatOf(*object, *pixels);
     frames_.emplace(format, pixels->getPixelData().bytes());
 
-    const Rescale rescale = rescaleOf(*object);
+    const Rescale rescale = rescaleOf(object->content());
     std::optional<Window> window = windowOf(*object, rescale, Window::full(format.bitsAllocated));
     if (!window && (format.bitsAllocated > 8 || format.coding != plainBytes))
         window = std::apply(Window::spanning, frames_->valueRange());
