@@ -123,7 +123,8 @@ TEST_F(DicomDocument, OnlyAnUnsignedLossySampleBeyondItsBitsIsLimitedToThem) {
 }
 
 TEST_F(DicomDocument, AFileThatCannotBeShownSaysWhyAndHarmsNoOpenSeries) {
-    const std::string good = DicomImage{.conversion = "dcmcjpeg"}.writeTo(folder / "good");
+    const std::string good =
+        DicomImage{.modality = "XA", .frames = 2, .conversion = "dcmcjpeg"}.writeTo(folder / "good");
     openFile(good);
     const QImage before = onScreen();
 
@@ -146,6 +147,8 @@ TEST_F(DicomDocument, AFileThatCannotBeShownSaysWhyAndHarmsNoOpenSeries) {
         {changed("taller", "US\2\0\x3D\0"s, "US\2\0\xFF\xFF"s), "too short"},
         {made("huge", {.changes = "image.Rows = image.Columns = 65535"}), "too short"},
         {made("cut", {.modality = "XA", .frames = 3, .changes = "image.NumberOfFrames = 4"}), "too short"},
+        {made("cutMr", {.modality = "MR", .frames = 3, .changes = "image.NumberOfFrames = 4"}), "too short"},
+        {changed("cutJpeg", "IS\2\0"s + "2 ", "IS\2\0"s + "3 "), "too short"},
         {made("empty", {.changes = "image.Rows = 0"}), "no size"},
         {made("deep", {.changes = "image.BitsAllocated = 32"}), "8 or 16 bits"},
     };

@@ -4,7 +4,6 @@
 #include "dicom/core/Text.h"
 #include "dicom/iod/modules/AbstractImagePixelMod.h"
 #include "dicom/iod/modules/AbstractVOILUTMod.h"
-#include "dicom/iod/xa/AbstractMultiFrameMod.h"
 #include "dicom/items/ModalityValues.h"
 #include "dicom/object/DFileContext.h"
 
@@ -57,11 +56,11 @@ PixelCoding codingOf(const AbstractImagePixelMod& pixels) {
 }
 
 PixelFrames::Format formatOf(const SOP& object, const AbstractImagePixelMod& pixels) {
-    const auto* run = dynamic_cast<const AbstractMultiFrameMod*>(&object);
+    const IS* frameCount = object.content().find(attr::NumberOfFrames);
     return {.size = {pixels.getColumns().value, pixels.getRows().value},
             .bitsAllocated = pixels.getBitsAllocated().value,
             .coding = codingOf(pixels),
-            .declaredCount = run ? stringToInt(run->toStringNumberOfFrames()) : 0,
+            .declaredCount = frameCount ? stringToInt(frameCount->text) : 0,
             .compressed = pixels.getPixelData().raw()};
 }
 

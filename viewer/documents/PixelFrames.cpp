@@ -50,6 +50,8 @@ PixelFrames::PixelFrames(const Format& format, std::span<const std::byte> data)
         throw ImageError(tooLittleData);
     current_->create(format.size.width(), format.size.height());
     count_ = multiFrame_.emplace(data, *current_, largestLossySample(coding_)).getFrameCount();
+    if (count_ < format.declaredCount)
+        throw ImageError(tooLittleData);
 }
 
 void PixelFrames::readPlain(const Format& format, std::span<const std::byte> data) {
