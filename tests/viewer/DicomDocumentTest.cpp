@@ -162,5 +162,24 @@ TEST_F(DicomDocument, AFileThatCannotBeShownSaysWhyAndHarmsNoOpenSeries) {
     EXPECT_TRUE(looksLike(onScreen(), before));
 }
 
+TEST_F(DicomDocument, AFailureNamesTheFileAndItsCause) {
+    const auto made = [&](const std::string& name, const std::string& changes) {
+        return DicomImage{.changes = changes}.writeTo(folder / name);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {folder / "missing", "Cannot open file"},
+        {test::pydicomFile("test_files/MR_small_jp2klossless.dcm"), "Transfer Syntax not recognized"},
+        {test::pydicomFile("test_files/rtplan.dcm"), "Unknown SOP Class UID"},
+        {made("incomplete", "del image.Columns"), "Data Element Type Protocol not met [(0028,0011) Columns]"},
+    };
+    for (const auto& [path, cause] : cases) {
+        dialogs.expectMessage(
+            std::string("DFileContext: error reading file\n\n").append(path).append("\n").append(cause));
+        openFile(path);
+    }
+    dialogs.expectMessage("The image has no size\n\n" + folder / "empty");
+    openFile(made("empty", "image.Rows = 0"));
+}
+
 } // namespace
 } // namespace viewer

@@ -1,5 +1,6 @@
 #include "viewer/dialogs/MessageBox.h"
 
+#include "dicom/core/DException.h"
 #include "viewer/res/Texts.h"
 
 #include <QMessageBox>
@@ -10,6 +11,13 @@ void showMessage(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, text::applicationTitle, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+void showFailure(QWidget* parent, const std::exception& failure, const QString& file) {
+    QString text = QString::fromStdString(dicom::describe(failure)) + "\n\n" + file;
+    if (const auto* fileFailure = dynamic_cast<const dicom::DFileException*>(&failure))
+        text += "\n" + QString::fromStdString(fileFailure->cause);
+    showMessage(parent, text);
 }
 
 bool askQuestion(QWidget* parent, const QString& question) {

@@ -60,7 +60,7 @@ void CMainFrame::LoadLocal() {
     try {
         lastReader_.emplace(QFile::encodeName(path.left(path.lastIndexOf('/') + 1)).toStdString());
     } catch (const std::exception& failure) {
-        showMessage(this, failure.what());
+        showFailure(this, failure, path);
     }
     Worklist();
 }
@@ -83,9 +83,9 @@ void CMainFrame::Worklist() {
 
 void CMainFrame::OpenSeriesInPane(const ImageDetails& details) {
     auto opened = std::make_unique<SeriesDocManager>(currentPane_, *centralWidget());
-    const auto report = [this](const std::exception& failure) {
+    const auto report = [&](const std::exception& failure) {
         dicom::logException(failure);
-        showMessage(this, failure.what());
+        showFailure(this, failure, details.filePathText);
     };
     if (opened->openFiles({QFile::encodeName(details.filePathText).toStdString()}, report) == 0)
         return;
