@@ -115,7 +115,7 @@ public:
                            storescu(server.port(), slices_, "+II --repeat " + std::to_string(rounds)));
         };
         sendNewImages(1);
-        // The pool remembers the name of each file, in some 200 bytes.
+        // The pool remembers the name of each file, in some 250 bytes.
         growth("from 400 to 4,000 images", server, atMost(1.5), [&] { sendNewImages(9); });
         growth("over 1,000 connections", server, atMost(0.5), [&] {
             for (int count = 0; count < 1000; ++count)
