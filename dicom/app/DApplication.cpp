@@ -6,7 +6,6 @@
 #include "platform/InputFile.h"
 
 #include <charconv>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -97,8 +96,6 @@ void DApplication::init(StorageMode mode,
                         platform::MessageQueue* notifyThread,
                         const std::string& storagePath) {
     std::set_terminate(onTerminate);
-    // Any peer can cause a log line, and standard error may be a pipe whose reader has gone.
-    std::signal(SIGPIPE, SIG_IGN);
 
     storageMode = mode;
     stacker.notifyThread = notifyThread;

@@ -1,11 +1,9 @@
 #include "dicom/app/DApplication.h"
-#include "dicom/core/Log.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <thread>
 
 namespace dicom {
@@ -101,21 +99,6 @@ TEST_F(StartUp, ALineOfTheCallersThatIsNotATitleAHostAndAPortEndsTheProcess) {
         test::writeFile("etc/dicom-AEs.txt", "\n" + line + "\nMR1 host 104\n");
         EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "etc/dicom-AEs.txt, line 2") << line;
     }
-}
-
-TEST_F(StartUp, ALogLineThatNobodyReadsIsOnlyLost) {
-    const auto logIntoABrokenPipe = [this] {
-        std::signal(SIGPIPE, SIG_DFL);
-        std::array<int, 2> ends{};
-        ASSERT_EQ(::pipe(ends.data()), 0);
-        ::close(ends[0]);
-        ::dup2(ends[1], STDERR_FILENO);
-
-        application.init();
-        log("DApplication: lost");
-        DApplication::fatalExit(true);
-    };
-    EXPECT_EXIT(logIntoABrokenPipe(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StartUp, AnUncaughtExceptionEndsTheProcessWithoutAMessageBoxOnAnotherThread) {

@@ -5,6 +5,8 @@
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
 
+#include <sys/stat.h>
+
 #include <csignal>
 
 namespace test {
@@ -113,6 +115,28 @@ TEST_F(Program, StartsWithoutAStorageFolderAndRefusesImagesUntilThereIsOne) {
     fs::create_directory(store);
     outputOf(storescu("") + image);
     expectStored(image);
+}
+
+TEST_F(Program, OutlivesTheReaderOfItsStandardError) {
+    const int port = server->port();
+    server.reset();
+    writeFile(folder / "etc/ae-config.txt", std::string(serverTitle) + concatNumber(" ", port) + " 1\n");
+
+    // The reader takes the first byte and goes, so that no later line finds one, from the start on. The
+    // program gets the default action of SIGPIPE, which the caller of the tests may have set aside.
+    const std::string standardError = folder / "standard-error";
+    ASSERT_EQ(::mkfifo(standardError.c_str(), 0600), 0);
+    Process reader("exec head -c1 '" + standardError + "' >/dev/null");
+    const std::string command = "env --default-signal=PIPE '" KELVANE_PROGRAM "' 2>'" + standardError + "'";
+    Process program("cd '" + folder.path().string() +
+                    "' && XDG_CONFIG_HOME=$PWD QT_QPA_PLATFORM=offscreen exec " + command);
+    reader.wait();
+
+    const std::string echo = toolFor(port, "echoscu");
+    waitUntil("the server answers", [&] { return runCommand(echo).exitCode == 0; });
+    Peer(port).endSending();
+    EXPECT_EQ(runCommand(echo).exitCode, 0);
+    EXPECT_EQ(program.stop(SIGTERM), 0);
 }
 
 TEST_F(Program, KeepsEveryAcknowledgedImageWholeWhenItIsKilled) {
