@@ -1,7 +1,7 @@
 #include "dicom/object/DFileContext.h"
 
 #include "dicom/core/DBinaryFileStream.h"
-#include "dicom/core/DStreamBuffer.h"
+#include "dicom/core/DStreamMeter.h"
 #include "dicom/core/Log.h"
 #include "dicom/object/AbstractSOPCommonMod.h"
 #include "dicom/object/DICOMFileMetaInformationMod.h"
@@ -49,7 +49,7 @@ void writeHeader(DStreamBase& stream, const SOPInstanceRef& identity, const UI& 
     meta.setSourceApplicationEntityTitle(library().ownAETitle);
 
     const DICOMFileMetaInformationMod::Coder<ExplicitVRLittleEndian> coder;
-    DStreamBuffer measured;
+    DStreamMeter measured;
     coder.encode(measured, meta);
     meta.setGroupLength(static_cast<std::uint32_t>(measured.byteCount() - groupLengthElementSize));
 

@@ -3,7 +3,7 @@
 #include "dicom/object/ObjectPool.h"
 
 #include "dicom/coding/DataSet.h"
-#include "dicom/core/DStreamBuffer.h"
+#include "dicom/core/DStreamMeter.h"
 #include "dicom/object/Library.h"
 
 #include <utility>
@@ -12,9 +12,9 @@ namespace dicom {
 namespace {
 
 std::uint64_t encodedSize(const SOP& object) {
-    DStreamBuffer stream;
-    encodeDataSet({stream, ImplicitVRLittleEndian::syntax}, object.content());
-    return stream.byteCount();
+    DStreamMeter length;
+    encodeDataSet({length, ImplicitVRLittleEndian::syntax}, object.content());
+    return length.byteCount();
 }
 
 } // namespace
