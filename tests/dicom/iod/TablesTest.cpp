@@ -48,23 +48,63 @@ const std::map<std::string_view, std::string> widestValues{
     {"US", "Ab"},
 };
 
+/// For each text VR, a value just beyond it that a holder of a wider VR would accept.
+const std::map<std::string_view, std::string> beyondValues{
+    {"AE", "A TITLE-OF 17...."},  {"AS", "0012Y"},
+    {"CS", "A CODE_OF_17_____"},  {"DA", "1997.04.24"},
+    {"DS", "-1.23456789E+1000"},  {"IS", "1.5"},
+    {"LO", std::string(65, '!')}, {"LT", std::string(1025, '\n')},
+    {"SH", std::string(17, '!')}, {"ST", std::string(1025, '\n')},
+    {"TM", "11:22:33"},           {"UI", std::string(65, '1')},
+};
+
+/// The value that the attribute's holder reads from the bytes, or null if it refuses them.
+std::unique_ptr<AttributeValue> read(const AttributeDescriptor& attribute, const std::string& bytes) {
+    DStreamBuffer stream(std::as_bytes(std::span(bytes)));
+    ElementReader reader(stream, ImplicitVRLittleEndian::syntax);
+    auto value = attribute.makeValue();
+    try {
+        value->read(reader, {attribute.tag, {}, static_cast<std::uint32_t>(bytes.size())});
+    } catch (const DException&) {
+        return nullptr;
+    }
+    return value;
+}
+
 bool accepts(const AttributeDescriptor& attribute, int count) {
     const auto widest = widestValues.find(attribute.vr.substr(0, 2));
     if (widest == widestValues.end())
         return count == 1;
     const bool isBinary = widest->second.starts_with("Ab");
-    const std::string bytes = join(std::vector(count, widest->second), isBinary ? "" : "\\");
-
-    DStreamBuffer stream(std::as_bytes(std::span(bytes)));
-    ElementReader reader(stream, ImplicitVRLittleEndian::syntax);
-    const auto value = attribute.makeValue();
-    try {
-        value->read(reader, {attribute.tag, {}, static_cast<std::uint32_t>(bytes.size())});
-    } catch (const DException&) {
-        return false;
-    }
+    const auto value = read(attribute, join(std::vector(count, widest->second), isBinary ? "" : "\\"));
     // A single name may hold a backslash.
-    return count == 1 || value->toString().starts_with('<');
+    return value && (count == 1 || value->toString().starts_with('<'));
+}
+
+/// For each binary VR, a value whose top bit is set, and whether the VR reads it as negative.
+const std::map<std::string_view, std::pair<std::string, bool>> topBitValues{
+    {"SS", {std::string("\0\x80", 2), true}},
+    {"US", {std::string("\0\x80", 2), false}},
+    {"UL", {std::string("\0\0\0\x80", 4), false}},
+};
+
+/// Whether the holder is as narrow as the VR: among as few values as it takes, it refuses a text just
+/// beyond the VR, and reads a word with the VR's sign.
+bool isTight(const AttributeDescriptor& attribute) {
+    int count = 1;
+    while (count < 9 && !accepts(attribute, count))
+        ++count;
+    if (const auto beyond = beyondValues.find(attribute.vr); beyond != beyondValues.end()) {
+        std::vector values(count, widestValues.at(attribute.vr));
+        values.front() = beyond->second;
+        return !read(attribute, join(values, "\\"));
+    }
+    if (const auto topBit = topBitValues.find(attribute.vr); topBit != topBitValues.end()) {
+        const auto& [bytes, isNegative] = topBit->second;
+        const auto value = read(attribute, join(std::vector(count, bytes), ""));
+        return value && (value->toString().find('-') != std::string::npos) == isNegative;
+    }
+    return true;
 }
 
 /// A line for each attribute, with the fields of `Row` below.
@@ -81,7 +121,7 @@ void list(std::ostream& lines, const std::string& owner, const DataSet& fresh) {
         for (int count = 1; count <= 9; ++count)
             if (accepts(*attribute, count))
                 lines << count;
-        lines << '\n';
+        lines << ',' << isTight(*attribute) << '\n';
 
         if (const AttributeTable* items = attribute->defaultValue().itemTable())
             list(lines, owner + "/" + std::string(attribute->name), DataSet(*items));
@@ -90,7 +130,7 @@ void list(std::ostream& lines, const std::string& owner, const DataSet& fresh) {
 
 constexpr const char* readRows = R"(
 import collections, pydicom, re, subprocess, sys, textwrap
-Row = collections.namedtuple('Row', 'owner name tag vr type written counts')
+Row = collections.namedtuple('Row', 'owner name tag vr type written counts tight')
 rows = [Row(*line.split(',')) for line in open(sys.argv[1] + 'rows').read().splitlines()]
 rows = [row._replace(tag=int(row.tag)) for row in rows]
 names = {row.tag: row.name for row in rows}
@@ -152,7 +192,11 @@ def plain(name):
     return re.sub('[^a-rt-z]', '', name.lower())
 
 def disagreements(row):
-    vr, vm, name, *_ = pydicom.datadict.get_entry(row.tag)
+    try:
+        vr, vm, name, *_ = pydicom.datadict.get_entry(row.tag)
+    except KeyError:
+        yield 'Unknown', f'{row.name}={row.tag:08X}'
+        return
     low, high = re.fullmatch(r'(\d+)-?(.*)', vm).groups()
     counts = '123456789' if 'n' in high else '123456789'[int(low) - 1:int(high or low)]
     if plain(name) != plain(row.name):
@@ -161,6 +205,8 @@ def disagreements(row):
         yield 'VR', f'{row.name}={row.vr}'
     if counts != row.counts:
         yield 'Counts', f'{row.name}={row.counts}'
+    if row.tight != '1':
+        yield 'Wider', row.name
 
 show(finding for row in rows for finding in disagreements(row))
 )");
@@ -185,8 +231,11 @@ for owner in images:
     for group, element, type in verify(pydicom.Dataset(), owner, 'Missing attribute for Type (.) Required'):
         types[owner, int(group + element, 16)] = type
 
-show((row.owner, finding) for row in rows if row.owner in images
-     for finding in departures(row, types.get((row.owner, row.tag), '3')))
+# !Name for an attribute that the validator requires and the class does not hold at all.
+held = {(row.owner, row.tag) for row in rows}
+show([(row.owner, finding) for row in rows if row.owner in images
+      for finding in departures(row, types.get((row.owner, row.tag), '3'))] +
+     [(owner, '!' + pydicom.datadict.keyword_for_tag(tag)) for owner, tag in types if (owner, tag) not in held])
 )");
     EXPECT_EQ(findings, R"(
 CR: BodyPartExamined=3
