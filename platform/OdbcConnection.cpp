@@ -5,6 +5,7 @@
 #include <sqlext.h>
 
 #include <array>
+#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -88,18 +89,25 @@ private:
     SQLHANDLE handle_ = SQL_NULL_HANDLE;
 };
 
-OdbcConnection::OdbcConnection(std::string_view dataSource, std::string_view user, std::string_view password)
-    : environment_(std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr)) {
+OdbcConnection::OdbcConnection(std::string_view dataSource,
+                               std::string_view user,
+                               std::string_view password) {
     keepSettingsLibraryLoaded();
+    // While it makes a connection, the driver manager reads its settings into static buffers without a lock,
+    // so the connections of several threads are made one at a time.
+    static std::mutex connecting;
+    std::unique_lock oneAtATime(connecting);
+
+    environment_ = std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr);
     environment_->check(
         SQLSetEnvAttr(environment_->get(), SQL_ATTR_ODBC_VERSION, integerAttribute(SQL_OV_ODBC3), 0));
-
     connection_ = std::make_unique<Handle>(SQL_HANDLE_DBC, environment_.get());
     const SQLHDBC handle = connection_->get();
     connection_->check(
         SQLSetConnectAttr(handle, SQL_ATTR_LOGIN_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0));
     connection_->check(SQLDriverConnect(handle, nullptr, inputText(connectString(dataSource, user, password)),
                                         SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+    oneAtATime.unlock();
 
     const auto information = [&](SQLUSMALLINT subject) -> std::string {
         std::array<char, maxTextLength + 1> text{};
