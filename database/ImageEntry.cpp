@@ -39,13 +39,6 @@ std::string termOf(const TM& time) {
     return sqlLiteral(timeColumnText(time));
 }
 
-std::string requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
-    const UI* uid = valueOf(image, attribute);
-    if (!uid)
-        throw DException("it has no " + std::string(attribute.name));
-    return uid->text;
-}
-
 } // namespace
 
 ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std::string& stamp) {
@@ -53,11 +46,7 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
         const auto* value = valueOf(image, attribute);
         return value ? termOf(*value) : null;
     };
-    Place place;
-    place.study = requiredUID(image, attr::StudyInstanceUID);
-    place.series = requiredUID(image, attr::SeriesInstanceUID);
-    place.patient = patientKeyOf(image);
-
+    Place place = placeOf(image, fileName);
     const std::string patient = sqlLiteral(place.patient);
     const std::string study = sqlLiteral(place.study);
     const std::string series = sqlLiteral(place.series);

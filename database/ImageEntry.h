@@ -1,17 +1,10 @@
 #pragma once
 
-#include "dicom/coding/DataSet.h"
+#include "dicom/net/query/DataSource.h"
 
 namespace database {
 
-/// The keys of the rows above an image.
-struct Place {
-    bool operator==(const Place&) const = default;
-
-    std::string patient;
-    std::string study;
-    std::string series;
-};
+using dicom::Place;
 
 /// One row, as column names and SQL terms.
 struct TableRow {
@@ -33,7 +26,7 @@ struct ImageEntry {
     std::vector<TableRow> rows;
 };
 
-/// Throws DException if the object does not say to which study and series it belongs.
+/// Throws DException for what dicom::placeOf() refuses.
 ImageEntry entryOf(const dicom::DataSet& image, const std::string& fileName, const std::string& stamp);
 
 } // namespace database

@@ -70,25 +70,28 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, Indexer, Values(Engine::SQLite, Engine::PostgreSQL), PrintToStringParamName());
 
-TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotRead) {
+TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     store("1.2");
     store("1.3");
     writeFile(folder / "object-pool/1.1", readFile(folder / "object-pool/1.2").substr(0, 400));
     writeFile(folder / "object-pool/notes.txt", "not an image");
     writeFile(folder / "object-pool/.1.4.777", "still arriving");
+    store("1.5", [](DataSet& image) { image.set(attr::SOPInstanceUID, "1.3"); });
+    store("1.6", [](DataSet& image) { image.set(attr::StudyInstanceUID, ""); });
 
     EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
-                               EndsWith("2 added, 0 already known, 2 left out\n")));
+                               HasSubstr("object-pool/1.5: its SOPInstanceUID is 1.3"),
+                               HasSubstr("object-pool/1.6: it has no StudyInstanceUID"),
+                               EndsWith("2 added, 0 already known, 4 left out\n")));
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
-    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 2 left out\n"));
+    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 4 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
 }
 
-TEST_P(Indexer, EntersAwkwardValuesUnderTheNameOfTheirFile) {
+TEST_P(Indexer, EntersAwkwardValues) {
     store("1.1", [](DataSet& image) {
-        image.set(attr::SOPInstanceUID, "9.9");
         image.set(attr::PatientsName, "M\xFCLLER'); --^Ann^Middle");
         image.set(attr::PatientsBirthDate, "00000000");
         image.set(attr::StudyDate, "20240229");

@@ -21,9 +21,19 @@ struct DatabaseLogin {
     std::string password;
 };
 
-/// The key of the patient that an image names. Patients without an ID must not become one patient, so each
-/// of their studies stands for one.
-std::string patientKeyOf(const DataSet& image);
+/// The keys of the rows above an image.
+struct Place {
+    bool operator==(const Place&) const = default;
+
+    std::string patient;
+    std::string study;
+    std::string series;
+};
+
+/// Where the image that is filed as `name` stands. Throws DException if it does not say to which study and
+/// series it belongs, or if it is another instance: no query could find it, or a retrieval would hand it
+/// out as that other one. Storing refuses what this refuses, so that every image stored can be found.
+Place placeOf(const DataSet& image, std::string_view name);
 
 /// The SQL term for a date, given as DA::toString() shows it.
 std::string sqlDate(std::string_view dateText);

@@ -16,7 +16,7 @@ Status sendStoredImage(DTCPContext& association, const ImageRow& image) {
     try {
         const auto stored = DFileContext(library().storagePath(image.sopInstanceUID)).read();
         // The file may have been replaced since the indexer last ran.
-        if (patientKeyOf(stored->content()) != image.patientID)
+        if (placeOf(stored->content(), image.sopInstanceUID).patient != image.patientID)
             throw DException("Image " + image.sopInstanceUID +
                              " is indexed under another patient than it names");
         return association.sendStore(*stored);

@@ -3,6 +3,7 @@
 
 #include "dicom/core/Log.h"
 #include "dicom/net/association/DTCPContext.h"
+#include "dicom/net/query/DataSource.h"
 #include "dicom/net/services/ImageStacker.h"
 #include "dicom/net/services/WholeImage.h"
 #include "dicom/object/AbstractSOPCommonMod.h"
@@ -38,6 +39,8 @@ void identify(SOP& image, const SOPInstanceRef& requested) {
 
     if (common.getSOPClassUID() != requested.sopClassUID)
         throw DException("The data set's SOP Class UID contradicts the request");
+    if (common.getSOPInstanceUID() != requested.sopInstanceUID)
+        throw DException("The data set's SOP Instance UID contradicts the request");
 }
 
 void store(Message& request,
@@ -56,6 +59,9 @@ void store(Message& request,
         identify(*image, requested);
         requireWholeImage(*image);
     });
+    // The sender may delete its copy once it hears "success", so it must not hear it of an image that no
+    // query will find.
+    placeOf(image->content(), requested.sopInstanceUID.text);
     failingWith(Status::OutOfResources, [&] {
         DFileContext(path).write(*image);
         library().pool.registerStoredFile(requested.sopInstanceUID);

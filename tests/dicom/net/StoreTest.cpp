@@ -136,11 +136,14 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a fragment too few", 0xA900, jpegCine("FE FF 00 E0 02 00 00 00 FF D8 FE FF 00 E0 00 00 00 00"),
          xaJpeg, xaImageUID},
         {"another class in the data set", 0xA900, imageWith(attr::SOPClassUID, xaImageUID)},
+        {"another instance in the data set", 0xA900, imageWith(attr::SOPInstanceUID, "1.2.3.4.6")},
         {"the context of another class", 0xA900, good, xaImplicit},
         {"a class without pixels", 0xA900, "", filmSession, basicFilmSessionUID},
         {"pixels cut short", 0xC000, large.substr(0, large.size() - 2)},
         {"a length of 2 GiB", 0xC000, header + bytes("E0 7F 10 00 00 00 00 80") + large},
         {"a bad value early on", 0xC000, implicitElement({0x0008, 0x0008}, "??") + large},
+        {"an empty study", 0xC000, imageWith(attr::StudyInstanceUID, "")},
+        {"an empty series", 0xC000, imageWith(attr::SeriesInstanceUID, "")},
         {"the wrong syntax", 0xC000, large, ctBigEndian},
         {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
     };
@@ -162,6 +165,8 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(lastFailure(), "VR Encoding Protocol not met [(0008,0020) StudyDate]");
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
+    EXPECT_EQ(store(imageWith(attr::StudyInstanceUID, "")), 0xC000);
+    EXPECT_EQ(lastFailure(), "it has no StudyInstanceUID");
 }
 
 TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {
@@ -212,21 +217,24 @@ TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
     EXPECT_EQ(store(good), 0xA700);
 }
 
-TEST_F(Store, NamesTheFileAfterTheRequestAndHoldsNothingInMemory) {
-    ASSERT_EQ(store(imageWith(attr::SOPInstanceUID, "1.9")), 0);
+TEST_F(Store, HoldsNothingInMemoryOnceTheImageIsStored) {
+    ASSERT_EQ(store(good), 0);
     EXPECT_EQ(application.pool.used(), 0U);
-    EXPECT_FALSE(application.pool.contains("1.9"));
-    EXPECT_EQ(application.pool.get(uid)->getSOPInstanceUID().text, "1.9");
+    EXPECT_EQ(application.pool.get(uid)->getSOPInstanceUID().text, uid.text);
 }
 
 TEST_F(Store, GivesADataSetWithoutUIDsThoseOfTheRequest) {
-    std::string anonymous = good;
     const std::string uids = implicitElement(attr::SOPClassUID.tag, std::string(ctImageUID) + '\0') +
                              implicitElement(attr::SOPInstanceUID.tag, uid.text + '\0');
-    anonymous.erase(good.find(uids), uids.size());
+    const std::string blanks =
+        implicitElement(attr::SOPClassUID.tag, "") + implicitElement(attr::SOPInstanceUID.tag, "");
+    for (const std::string& instead : {std::string(), blanks}) {
+        std::string anonymous = good;
+        anonymous.replace(good.find(uids), uids.size(), instead);
 
-    ASSERT_EQ(store(anonymous), 0);
-    EXPECT_TRUE(storedFile().ends_with(good));
+        ASSERT_EQ(store(anonymous), 0) << instead.size();
+        EXPECT_TRUE(storedFile().ends_with(good)) << instead.size();
+    }
 }
 
 TEST_F(Store, ConcurrentSendersOfOneInstanceLeaveOneWholeFile) {

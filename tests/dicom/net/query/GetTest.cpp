@@ -112,6 +112,11 @@ TEST_F(GetSubOperations, GoOnAfterAnImageThatCannotBeSent) {
 
     source.sql("UPDATE IMAGE SET ISOPINSTANCEUID = '../sent/1.4.1.1' WHERE ISOPINSTANCEUID = '1.4.1.1'");
     EXPECT_EQ(get("Q1", {}), (Outcome{0xA702, 0, 1, 0}));
+
+    // Of the same patient, but another image, which the peer would file over its copy of that one.
+    std::filesystem::copy_file(application.storagePath("1.2.1.1"), application.storagePath("1.1.1.2"),
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(get("P1", {0x0000}), (Outcome{0xB000, 1, 3, 0}));
 }
 
 TEST_F(GetSubOperations, EndWithTheAssociation) {
