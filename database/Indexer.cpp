@@ -5,6 +5,7 @@
 #include "dicom/object/DFileContext.h"
 #include "dicom/object/Library.h"
 
+#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -136,7 +137,11 @@ private:
     }
 
     ImageEntry read(const std::string& name) const {
-        const auto image = dicom::DFileContext(dicom::library().storagePath(name)).read();
+        const std::string path = dicom::library().storagePath(name);
+        // A link, or a device, could hand any file of the machine out as this one.
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
+            throw DException("it is not a regular file");
+        const auto image = dicom::DFileContext(path).read();
         return entryOf(image->content(), name, files_.at(name).stamp);
     }
 

@@ -10,7 +10,8 @@ struct IndexingResult {
     /// Images that were entered, for the first time or anew.
     std::size_t added = 0;
     std::size_t alreadyKnown = 0;
-    /// Files that are not readable images, and images whose series or study stands under another.
+    /// Links and other files that are not regular, files that are not readable images that a query can find,
+    /// and images whose series or study stands under another.
     std::size_t leftOut = 0;
     /// Images that the database would not take.
     std::size_t refused = 0;

@@ -10,9 +10,10 @@ namespace database {
 namespace {
 
 // A file system's clock may be coarse, but a replacement never has the inode of the file that it replaces.
+// A link is examined itself, so that one that comes in place of a file is a replacement too.
 StoredFile examine(const std::filesystem::path& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
+    if (::lstat(path.c_str(), &status) != 0)
         return {};
     const auto modified =
         std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);

@@ -78,15 +78,18 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     writeFile(folder / "object-pool/.1.4.777", "still arriving");
     store("1.5", [](DataSet& image) { image.set(attr::SOPInstanceUID, "1.3"); });
     store("1.6", [](DataSet& image) { image.set(attr::StudyInstanceUID, ""); });
+    SampleImage{.instanceUID = "1.7"}.writeTo(folder / "1.7");
+    std::filesystem::create_symlink(folder / "1.7", pathOf("1.7"));
 
     EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
                                HasSubstr("object-pool/1.5: its SOPInstanceUID is 1.3"),
                                HasSubstr("object-pool/1.6: it has no StudyInstanceUID"),
-                               EndsWith("2 added, 0 already known, 4 left out\n")));
+                               HasSubstr("object-pool/1.7: it is not a regular file"),
+                               EndsWith("2 added, 0 already known, 5 left out\n")));
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
-    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 4 left out\n"));
+    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 5 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
 }
 
@@ -196,13 +199,16 @@ TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {
 TEST_P(Indexer, WithdrawsAFileThatBecameUnreadableButReadsNoneThatIsUnchanged) {
     storeAs("A", "ALICE", {"1.1.1"});
     storeAs("B", "BOB", {"2.1.1"});
+    storeAs("C", "CAROL", {"3.1.1"});
     index();
 
     writeFile(pathOf("1.1.1"), "not an image");
     const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
     writeFile(pathOf("2.1.1"), std::string(std::filesystem::file_size(pathOf("2.1.1")), 'x'));
     std::filesystem::last_write_time(pathOf("2.1.1"), modified);
-    EXPECT_THAT(index(), EndsWith("0 added, 1 already known, 1 left out\n"));
+    std::filesystem::rename(pathOf("3.1.1"), folder / "3.1.1");
+    std::filesystem::create_symlink(folder / "3.1.1", pathOf("3.1.1"));
+    EXPECT_THAT(index(), EndsWith("0 added, 1 already known, 2 left out\n"));
     EXPECT_EQ(patients(), "B BOB: 2.1.1");
 }
 
