@@ -4,6 +4,7 @@
 #include "viewer/annotation/MeasurementsDialog.h"
 #include "viewer/annotation/Shapes.h"
 
+#include <QComboBox>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -30,6 +31,7 @@ protected:
     }
 
     CAnnoFrame* window() const { return frame.findChild<CAnnoFrame*>(); }
+    QComboBox& list() const { return *frame.findChild<QComboBox*>(); }
     CAnnoView& canvas() const { return *window()->findChild<CAnnoView*>(); }
     CImageDoc::Shapes& shapes() const { return document().shapes(); }
     bool windowGoes() const {
@@ -52,7 +54,8 @@ protected:
 
     QString figure(const QString& label) const { return test::field(*window(), label).text(); }
     QImage seen() const {
-        return test::screenshot(canvas()).copy({canvas().imageOffset(), document().shownImage().size()});
+        const QSize image = canvas().document()->shownImage().size();
+        return test::screenshot(canvas()).copy({canvas().imageOffset(), image});
     }
 
     const QImage picture = test::grayPicture({120, 80}, std::plus());
@@ -181,13 +184,28 @@ TEST_F(Annotation, MarksStayOnTheirPixelsThroughResizingReopeningAndRotation) {
     EXPECT_TRUE(test::looksLike(seen(), unfinished.transformed(QTransform().rotate(90)), 32));
 }
 
-TEST_F(Annotation, TheWindowKeepsItsImageAndClosesWithItsSeries) {
+TEST_F(Annotation, TheWindowShowsTheSeriesThatItIsGivenAndClosesWithIt) {
+    draw("Rectangle", {10, 10}, {30, 20});
+    const QImage marked = seen();
     open(test::slope({50, 50}), 0, "other");
-    annotate();
-    EXPECT_EQ(canvas().document(), &document(0));
-    press("Close");
-    EXPECT_TRUE(window()->isVisible());
 
+    // Each time the other series is chosen in the list, whatever became of the window meanwhile.
+    const std::pair<const char*, void (QWidget::*)()> states[] = {
+        {"open", &QWidget::raise}, {"minimised", &QWidget::showMinimized}, {"hidden", &QWidget::hide}};
+    for (int series = 1; const auto& [state, leave] : states) {
+        std::invoke(leave, window());
+        list().setCurrentIndex(series);
+        annotate();
+        EXPECT_EQ(canvas().document(), &document(series)) << state;
+        EXPECT_FALSE(window()->isMinimized()) << state;
+        EXPECT_TRUE(test::looksLike(seen(), series == 0 ? marked : document(1).shownImage(), smoothing))
+            << state;
+        series = 1 - series;
+    }
+
+    list().setCurrentIndex(0);
+    press("Close");
+    ASSERT_TRUE(window()->isVisible()) << "it shows the other series";
     beginRectangle();
     press("Close");
     EXPECT_TRUE(windowGoes());

@@ -22,31 +22,39 @@ CAnnoFrame::CAnnoFrame(QWidget* parent) : QMainWindow(parent) {
 }
 
 void CAnnoFrame::open(const SeriesDocManager& annotatedSeries) {
-    if (!centralWidget())
-        createView(annotatedSeries);
+    CImageDoc& image = annotatedSeries.firstDocument();
+    if (const auto* shown = static_cast<CAnnoView*>(centralWidget()); !shown || shown->document() != &image)
+        createView(image);
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-void CAnnoFrame::createView(const SeriesDocManager& annotatedSeries) {
-    auto* view = new CAnnoView(annotatedSeries.firstDocument());
-    connect(view->document(), &CImageDoc::closing, this, &QWidget::close);
+void CAnnoFrame::createView(CImageDoc& image) {
+    // The marks stay with the document of the image that was shown; a shape that was not finished goes.
+    delete takeCentralWidget();
+    delete annotationToolBar_;
+
+    auto* view = new CAnnoView(image);
+    connect(&image, &CImageDoc::closing, view, [this] { close(); });
     setCentralWidget(view);
     createToolBar(*view);
+    // In an open window they would be shown only later, and until then not count towards its size.
+    view->show();
+    annotationToolBar_->show();
     resize(sizeHint().boundedTo(screen()->availableSize() * largestShareOfScreen));
 }
 
 void CAnnoFrame::createToolBar(CAnnoView& view) {
-    QToolBar* annotationToolBar = addToolBar("Annotation Tools");
-    annotationToolBar->setIconSize({drawingSize, drawingSize});
-    annotationToolBar->setMovable(false);
+    annotationToolBar_ = addToolBar("Annotation Tools");
+    annotationToolBar_->setIconSize({drawingSize, drawingSize});
+    annotationToolBar_->setMovable(false);
 
     const auto toolCommand = [&](Drawing drawing, const char* name, const char* toolTip,
                                  AnnotationTool tool) {
-        QAction* action =
-            annotationToolBar->addAction(iconOf(drawing), name, &view, [&view, tool] { view.setTool(tool); });
+        QAction* action = annotationToolBar_->addAction(iconOf(drawing), name, &view,
+                                                        [&view, tool] { view.setTool(tool); });
         action->setToolTip(toolTip);
         action->setCheckable(true);
         connect(&view, &CAnnoView::toolChanged, action,
@@ -54,9 +62,9 @@ void CAnnoFrame::createToolBar(CAnnoView& view) {
     };
 
     using enum AnnotationTool;
-    annotationToolBar->addAction(iconOf(picture::pointer), "Select")->setEnabled(false);
+    annotationToolBar_->addAction(iconOf(picture::pointer), "Select")->setEnabled(false);
     toolCommand(picture::eraser, "Erase", "Erase: click inside a rectangle or an ellipse", Erase);
-    annotationToolBar->addSeparator();
+    annotationToolBar_->addSeparator();
     toolCommand(picture::letter, "Text", "Text: click where it is to stand", Text);
     toolCommand(picture::ruler, "Ruler", "Ruler: drag to measure a length in pixels", Ruler);
     toolCommand(picture::ellipse, "Ellipse", "Ellipse: drag to measure the pixels inside", Ellipse);
