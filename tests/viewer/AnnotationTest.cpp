@@ -184,6 +184,16 @@ TEST_F(Annotation, MarksStayOnTheirPixelsThroughResizingReopeningAndRotation) {
     EXPECT_TRUE(test::looksLike(seen(), unfinished.transformed(QTransform().rotate(90)), 32));
 }
 
+TEST_F(Annotation, ShowsTheSeriesThatWasClickedLast) {
+    window()->close();
+    ASSERT_TRUE(windowGoes());
+    usePanes(2, 1);
+    open(test::slope({50, 50}), 1, "other");
+    QTest::mouseClick(&viewport(0), Qt::LeftButton);
+    annotate();
+    EXPECT_EQ(canvas().document(), &document(0));
+}
+
 TEST_F(Annotation, TheWindowShowsTheSeriesThatItIsGivenAndClosesWithIt) {
     draw("Rectangle", {10, 10}, {30, 20});
     const QImage marked = seen();

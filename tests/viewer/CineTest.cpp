@@ -117,11 +117,13 @@ TEST_F(CineRun, SurvivesTheClosingOfAnotherSeriesAndStopsWhenItsOwnIsLeftOrClose
     const std::string path = writeRun();
     for (int copy = 0; copy < 3; ++copy)
         openFile(path);
+    auto& list = *frame.findChild<QComboBox*>();
     press("Play");
-    frame.findChild<QComboBox*>()->setCurrentIndex(0);
+    list.setCurrentIndex(0);
     press("Close");
     EXPECT_TRUE(reaches(1, 2));
 
+    list.setCurrentIndex(0);
     press("Go To");
     EXPECT_TRUE(stops());
     press("Next Frame");

@@ -21,13 +21,38 @@ protected:
             open(test::slope({200, 200}), pane, {name});
     }
 
+    char nameOf(int series) const { return document(series).details().filePathText.toStdString().back(); }
+
     /// The names of the series whose windows are visible.
     std::string shown() const {
         std::string names;
         for (int series = 0; series < std::ssize(frame.series()); ++series)
             if (view(series).isVisible())
-                names += document(series).details().filePathText.toStdString().back();
+                names += nameOf(series);
         return names;
+    }
+
+    /// The name of the series that the list names, or none.
+    std::string chosen() const {
+        const std::string item = list().currentText().toStdString();
+        return item.empty() ? "" : item.substr(item.size() - 1);
+    }
+
+    /// Clicks the image of the series of that name.
+    void clickOn(char name, Qt::KeyboardModifiers keys = {}) {
+        int series = 0;
+        while (nameOf(series) != name)
+            ++series;
+        QTest::mouseClick(&viewport(series), Qt::LeftButton, keys);
+    }
+
+    /// Gives the one monitor so many pane columns by way of Monitor Setup.
+    void setUpPanes(const char* columns) {
+        dialogs.expect("Monitor Setup", [columns](QDialog& dialog) {
+            dialog.findChild<QLineEdit*>()->setText(columns);
+            test::Dialogs::ok(dialog);
+        });
+        press("Monitor Setup");
     }
 
     QComboBox& list() const { return *frame.findChild<QComboBox*>(); }
@@ -90,13 +115,6 @@ TEST_F(MainFrame, ClosingASeriesLeavesEachPaneShowingTheRightOne) {
 }
 
 TEST_F(MainFrame, ANewLayoutKeepsWhatWasShownAndLeavesNoHiddenImageSelected) {
-    const auto setUpPanes = [this](const char* columns) {
-        dialogs.expect("Monitor Setup", [columns](QDialog& dialog) {
-            dialog.findChild<QLineEdit*>()->setText(columns);
-            test::Dialogs::ok(dialog);
-        });
-        press("Monitor Setup");
-    };
     usePanes(4, 1);
     openAll("ab", 0);
     openAll("cd", 1);
@@ -115,6 +133,40 @@ TEST_F(MainFrame, ANewLayoutKeepsWhatWasShownAndLeavesNoHiddenImageSelected) {
     setUpPanes("1");
     EXPECT_EQ(shown(), "b");
     EXPECT_THAT(frame.selectedDocuments(), ElementsAre(&document(1)));
+}
+
+TEST_F(MainFrame, CloseTakesTheSeriesThatWasChosenLastByAClickOrInTheList) {
+    usePanes(3, 1);
+    openAll("ab", 0);
+    openAll("c", 1);
+    openAll("d", 2);
+    clickOn('c');
+    EXPECT_EQ(chosen(), "c");
+    EXPECT_EQ(shown(), "bcd");
+
+    setUpPanes("2");
+    EXPECT_EQ(shown(), "bc");
+    press("Close");
+    EXPECT_EQ(shown(), "bd");
+    EXPECT_EQ(chosen(), "") << "d has taken the place of c, but nobody chose it";
+    press("Close");
+    EXPECT_EQ(shown(), "bd");
+
+    // A click adds to the selection with Shift and brings nothing forward. The list then goes to what is
+    // still selected.
+    clickOn('b');
+    clickOn('d', Qt::ShiftModifier);
+    EXPECT_EQ(chosen(), "d");
+    press("Close");
+    EXPECT_EQ(shown(), "b");
+    EXPECT_EQ(chosen(), "b");
+    press("Close");
+    EXPECT_EQ(shown(), "a");
+    EXPECT_EQ(chosen(), "");
+
+    list().setCurrentIndex(0);
+    press("Close");
+    EXPECT_TRUE(frame.series().empty());
 }
 
 TEST_F(MainFrame, OperationsActOnEverySelectedImageAndNoOther) {

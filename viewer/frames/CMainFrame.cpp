@@ -112,8 +112,9 @@ void CMainFrame::CloseSeries() {
     QComboBox& list = serieControls_->seriesList();
     const int index = list.currentIndex();
     list.removeItem(index);
-    list.setCurrentIndex(0);
     removeSeries(index);
+    // A series that took the place of the closed one has not been chosen; one that is selected has.
+    list.setCurrentIndex(indexOf(selectedSeries()));
 }
 
 void CMainFrame::GoToSeries() {
@@ -156,11 +157,8 @@ void CMainFrame::MonitorSetup() {
     BuildPaneLayout();
 
     // The series in the list may have been covered by another, which then takes its place.
-    if (const SeriesDocManager* listed = currentSeries()) {
-        const auto shown =
-            std::ranges::find(series(), panes()[listed->pane()].shownSeries(), &SeriesList::value_type::get);
-        serieControls_->seriesList().setCurrentIndex(int(shown - series().begin()));
-    }
+    if (const SeriesDocManager* listed = currentSeries())
+        serieControls_->seriesList().setCurrentIndex(indexOf(panes()[listed->pane()].shownSeries()));
 }
 
 QPrinter& CMainFrame::printer() {

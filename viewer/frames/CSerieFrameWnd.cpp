@@ -13,6 +13,11 @@ CSerieFrameWnd::CSerieFrameWnd() {
     setCentralWidget(workspace);
 }
 
+int CSerieFrameWnd::indexOf(const SeriesDocManager* series) const {
+    const auto found = std::ranges::find(series_, series, &SeriesList::value_type::get);
+    return found == series_.end() ? -1 : int(found - series_.begin());
+}
+
 std::vector<CImageDoc*> CSerieFrameWnd::selectedDocuments() const {
     std::vector<CImageDoc*> selected;
     for (const auto& series : series_)
@@ -20,6 +25,11 @@ std::vector<CImageDoc*> CSerieFrameWnd::selectedDocuments() const {
             if (document->selected())
                 selected.push_back(document.get());
     return selected;
+}
+
+const SeriesDocManager* CSerieFrameWnd::selectedSeries() const {
+    const auto found = std::ranges::find_if(series_, &SeriesDocManager::hasSelection);
+    return found == series_.end() ? nullptr : found->get();
 }
 
 void CSerieFrameWnd::SelectDocument(CImageDoc& document, bool add) {
@@ -61,6 +71,8 @@ void CSerieFrameWnd::addSeries(std::unique_ptr<SeriesDocManager> added) {
     for (const auto& [document, frame] : series.frames()) {
         connect(frame.get(), &CImageFrameWnd::selectionRequested, this,
                 [this, clicked = document.get()] { SelectDocument(*clicked, false); });
+        connect(frame.get(), &CImageFrameWnd::clicked, this,
+                [this, &series] { emit seriesClicked(indexOf(&series)); });
         frame->switchToView(tool_);
         frame->InitialUpdateFrame();
     }

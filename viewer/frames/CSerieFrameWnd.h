@@ -22,7 +22,12 @@ public:
     /// Empty until they are first needed.
     const std::vector<Pane>& panes() const { return panes_; }
 
+    /// The position of a series in series(), or -1 for none.
+    int indexOf(const SeriesDocManager* series) const;
+
     std::vector<CImageDoc*> selectedDocuments() const;
+    /// The first series that has a selected image, or null.
+    const SeriesDocManager* selectedSeries() const;
 
     /// Selects the document and, unless `add` is set, no other.
     void SelectDocument(CImageDoc& document, bool add);
@@ -30,6 +35,10 @@ public:
     /// Builds the panes from the profile and fits every image to its own. A series whose pane is gone
     /// moves to the last. What was shown stays so; where panes merge, a selected series comes first.
     void BuildPaneLayout();
+
+signals:
+    /// An image of the series took a click. Nothing is brought forward for it.
+    void seriesClicked(int index);
 
 protected:
     CSerieFrameWnd();

@@ -15,10 +15,8 @@ Cine::Cine(const CSerieFrameWnd& frame) : frame_(frame) {
 }
 
 CImageDoc* Cine::selectedRun() const {
-    for (const auto& series : frame_.series())
-        if (series->hasSelection())
-            return &series->firstDocument();
-    return nullptr;
+    const SeriesDocManager* series = frame_.selectedSeries();
+    return series ? &series->firstDocument() : nullptr;
 }
 
 void Cine::PlayCine() {

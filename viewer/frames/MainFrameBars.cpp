@@ -8,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPageSetupDialog>
 
@@ -97,6 +98,7 @@ QToolBar* CMainFrame::createToolBar() {
 void CMainFrame::createSerieControls() {
     serieControls_ = new SerieControls;
     connect(serieControls_, &SerieControls::cineSpeedChanged, &cine_, &Cine::setSpeed);
+    connect(this, &CSerieFrameWnd::seriesClicked, &serieControls_->seriesList(), &QComboBox::setCurrentIndex);
 
     const auto command = [this](const char* name, const char* toolTip, auto effect) {
         auto* action = new QAction(name, this);

@@ -17,6 +17,8 @@ CImageFrameWnd::CImageFrameWnd(CImageDoc& document, QWidget* parent) : QStackedW
     insertWidget(int(Tool::Pan), new CPanView(document));
     insertWidget(int(Tool::Zoom), new CZoomView(document));
     insertWidget(int(Tool::Magnify), new CMagnifyView(document));
+    for (int index = 0; index < count(); ++index)
+        connect(&view(index), &CImageView::pressed, this, &CImageFrameWnd::clicked);
 
     // However small the pane, the frame stays within it.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);

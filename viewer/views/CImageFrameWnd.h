@@ -26,6 +26,8 @@ public:
 signals:
     /// The document is to become the only selected one.
     void selectionRequested();
+    /// A view took a press of the left button, which made the document the last clicked.
+    void clicked();
 
 private:
     CImageView& view(int index) const { return *static_cast<CImageView*>(widget(index)); }

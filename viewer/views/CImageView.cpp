@@ -173,6 +173,7 @@ void CImageView::mousePressEvent(QMouseEvent* event) {
         lastClicked = this;
         if (event->modifiers() & Qt::ShiftModifier)
             document_.setSelected(!document_.selected());
+        emit pressed();
     } else if (event->button() == Qt::RightButton) {
         rightDragPoint_ = event->pos();
     }

@@ -26,6 +26,10 @@ public:
 
     QStringList overlayLines() const;
 
+signals:
+    /// The left button went down on the view, whose document is now the last clicked.
+    void pressed();
+
 protected:
     /// The document has to outlive the view.
     explicit CImageView(CImageDoc& document);
