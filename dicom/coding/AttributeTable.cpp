@@ -54,10 +54,15 @@ std::optional<std::size_t> AttributeTable::find(Tag tag) const {
     return row - rows_.begin();
 }
 
-std::size_t AttributeTable::rowOf(const AttributeDescriptor& attribute) const {
+std::optional<std::size_t> AttributeTable::find(const AttributeDescriptor& attribute) const {
     // Descriptors with one tag can differ in their holder type, so the tag alone is not enough.
     const auto row = find(attribute.tag);
-    if (!row || rows_[*row].attribute != &attribute)
+    return row && rows_[*row].attribute == &attribute ? row : std::nullopt;
+}
+
+std::size_t AttributeTable::rowOf(const AttributeDescriptor& attribute) const {
+    const auto row = find(attribute);
+    if (!row)
         throw std::logic_error(std::string(attribute.name) + " is not an attribute of this class");
     return *row;
 }

@@ -83,6 +83,8 @@ public:
     std::span<const Module> modules() const { return modules_; }
 
     std::optional<std::size_t> find(Tag tag) const;
+    /// None if the class holds the attribute's tag under another descriptor.
+    std::optional<std::size_t> find(const AttributeDescriptor& attribute) const;
 
     /// Throws std::logic_error if the class has no such attribute.
     std::size_t rowOf(const AttributeDescriptor& attribute) const;

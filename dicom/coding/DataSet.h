@@ -37,10 +37,12 @@ public:
         return static_cast<TypedValue<Holder>&>(modifiableValueAt(table_->rowOf(attribute))).holder;
     }
 
-    /// For a data set of any class: the value, or null unless the class has the attribute and it is present.
+    /// For a data set of any class: the value, or null unless the class holds the attribute, by this very
+    /// descriptor and not only by its tag, and it is present.
     template <class Holder>
     const Holder* find(const Attribute<Holder>& attribute) const {
-        return table_->find(attribute.tag) && has(attribute) ? &get(attribute) : nullptr;
+        const auto row = table_->find(attribute);
+        return row && isPresentAt(*row) ? &get(attribute) : nullptr;
     }
 
     /// Makes the attribute present. Nothing is checked.
