@@ -45,11 +45,16 @@ void DTCPContext::onServerReceive() {
 void DTCPContext::acceptAssociation() {
     trace("server: assocation request received");
     const auto request = readPDU<DAssociateRQ>(socket_);
+    const auto refuse = [this](const std::string& reason) {
+        logException(DException("DTCPContext server: cannot establish association" + reason));
+        sendPDU(socket_, DAssociateRJ());
+    };
     const auto acceptance = negotiate(request);
-    if (!acceptance) {
-        logException(DException("DTCPContext server: cannot establish association"));
-        return sendPDU(socket_, DAssociateRJ());
-    }
+    if (!acceptance)
+        return refuse("");
+    if (const std::uint32_t maximum = request.userInformation.maximum.length;
+        maximum != 0 && maximum < TCP_PDATA::minPDULength)
+        return refuse(": the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
 
     contexts_ = acceptance->presentationContexts;
     titles_ = request.titles;

@@ -3,17 +3,17 @@
 #include "dicom/core/DException.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace dicom {
 namespace {
 
-/// Peers refuse a fragment of odd length, so the least that one can carry is two bytes.
-constexpr std::uint32_t smallestPDV = sizeof(DPDV) + 2;
-
 std::size_t lengthToSend(std::uint32_t peerMaxLength) {
     if (peerMaxLength == 0)
         return TCP_PDATA::maxPDULength;
-    return std::clamp(peerMaxLength - peerMaxLength % 2, smallestPDV, TCP_PDATA::maxPDULength);
+    if (peerMaxLength < TCP_PDATA::minPDULength)
+        throw std::logic_error("a peer that takes no data is refused at the association");
+    return std::min(peerMaxLength - peerMaxLength % 2, TCP_PDATA::maxPDULength);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ void TCP_PDATA::Writer::setMode(Section next) {
     if (section() == Section::CommandSet)
         endSection();
     enter(next);
-    if (room() < smallestPDV)
+    if (room() < minPDULength)
         sendPDU();
     newPDV();
 }

@@ -10,7 +10,8 @@ namespace dicom {
 /// a part has gone out puts the socket out of step.
 class TCP_PDATA::Writer final : public TCP_PDATA {
 public:
-    /// `peerMaxLength` is the longest PDU body that the peer takes; 0 if it has no limit.
+    /// `peerMaxLength` is the longest PDU body that the peer takes, at least minPDULength; 0 if it has no
+    /// limit.
     Writer(CCustomSocket& socket, ContextID contextID, std::uint32_t peerMaxLength);
     ~Writer() override;
 

@@ -15,6 +15,9 @@ public:
 
     /// The longest PDU body that this system sends, and asks its peers to send.
     static constexpr std::uint32_t maxPDULength = 0x4000;
+    /// The shortest that can carry data: a PDV's header and two bytes, since peers refuse a fragment of odd
+    /// length. A peer that takes less is refused at the association.
+    static constexpr std::uint32_t minPDULength = sizeof(DPDV) + 2;
 
 protected:
     TCP_PDATA(CCustomSocket& socket, StreamMode mode) : DStreamBase(mode), socket_(socket) {}

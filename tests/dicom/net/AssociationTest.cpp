@@ -57,17 +57,23 @@ TEST_F(Association, AcceptsTheFirstSupportedSyntaxOfEachKnownClass) {
                                  roles(ctImageUID, "00 01") + item(0x55, "QUARNEX_KTB_13")));
 }
 
-TEST_F(Association, RejectsAnotherTitleOrVersionAndTakesAFurtherRequest) {
+TEST_F(Association, RejectsAnotherTitleOrVersionOrAPeerThatTakesNoDataAndTakesAFurtherRequest) {
+    const std::string refusal = "DTCPContext server: cannot establish association";
+    const std::pair<AssociateRequest, std::string> cases[] = {
+        {{.called = "Kelvane"}, refusal},
+        {{.protocolVersion = 2}, refusal},
+        {{.maximumLength = 1}, refusal + ": the peer's maximum PDU length of 1 leaves no room for data"},
+        {{.maximumLength = 7}, refusal + ": the peer's maximum PDU length of 7 leaves no room for data"},
+    };
     Peer peer(port());
-    for (const auto& request :
-         {AssociateRequest{.called = "Kelvane"}, AssociateRequest{.protocolVersion = 2}}) {
+    for (const auto& [request, text] : cases) {
         peer.send(request.bytes());
         const ReceivedPdu answer = peer.receivePdu().value();
         EXPECT_EQ(answer.type, 3);
         EXPECT_EQ(answer.body, bytes("00 01 03 01"));
+        EXPECT_EQ(lastFailure(), text);
     }
-    EXPECT_EQ(lastFailure(), "DTCPContext server: cannot establish association");
-    EXPECT_NO_THROW(peer.associate({}));
+    EXPECT_NO_THROW(peer.associate({.maximumLength = 8}));
 }
 
 TEST_F(Association, EndsWithAReleaseOrAnAbort) {

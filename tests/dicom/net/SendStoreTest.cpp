@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(,
                                          Lengths{100000, 16384},
                                          Lengths{4097, 4096},
                                          Lengths{20, 20},
-                                         Lengths{1, 8}));
+                                         Lengths{9, 8}));
 
 } // namespace
 } // namespace test
