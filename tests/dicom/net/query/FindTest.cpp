@@ -115,6 +115,9 @@ TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
                         {{"SeriesInstanceUID=1.1.1", "InstanceNumber="}, {"1.1.1.1|1|", "1.1.1.2|2|"}},
                         {{"PatientName=O'NEIL", "InstanceNumber=*"}, {"1.3.1.1|1|"}},
                         {{"PatientID=P1", "InstanceNumber=2"}, {"1.1.1.2|2|"}},
+                        {{"PatientID=P1", "InstanceNumber=+02"}, {"1.1.1.2|2|"}},
+                        {{"InstanceNumber=2147483647"}, {}},
+                        {{"InstanceNumber=-2147483648"}, {}},
                         {{R"(SOPInstanceUID=1.1.2.1\1.5.1.1)"}, {"1.1.2.1|1|", "1.5.1.1|1|"}},
                         {{"PatientID=P2", "SOPInstanceUID=1.1.1.1"}, {}},
                     });
@@ -181,15 +184,26 @@ TEST_P(Find, ServesConcurrentAssociations) {
         EXPECT_THAT(matchesIn(output.get()), SizeIs(5 * 3));
 }
 
-class QueryRequest : public QueryTest {};
+class QueryRequest : public QueryTestOnEngine {};
 
-TEST_F(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
+INSTANTIATE_TEST_SUITE_P(,
+                         QueryRequest,
+                         Values(Engine::SQLite, Engine::PostgreSQL),
+                         PrintToStringParamName());
+
+TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
     Peer peer = associate({.contexts = {{1, findUID}, {3, getUID}, {5, ctImageUID}}});
+    const std::string image = identifier("IMAGE ");
     const std::pair<std::string, std::string> cases[] = {
         {identifier("Study "), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0010, 0x0020}, "P1"), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0008, 0x0020}, "2020-03-05") + identifier("STUDY "), "VR Encoding Protocol"},
-        {identifier("IMAGE ") + implicitElement({0x0020, 0x0013}, "1*"), "VR Encoding Protocol"},
+        {image + implicitElement({0x0020, 0x0013}, "1*"), "VR Encoding Protocol"},
+        {image + implicitElement({0x0020, 0x0013}, "999999999999"), "VR Encoding Protocol"},
+        {image + implicitElement({0x0020, 0x0013}, "2147483648"), "VR Encoding Protocol"},
+        {image + implicitElement({0x0020, 0x0013}, "-2147483649 "), "VR Encoding Protocol"},
+        {image + implicitElement({0x0020, 0x0013}, "1-2 "), "VR Encoding Protocol"},
+        {identifier("SERIES") + implicitElement({0x0020, 0x0011}, "+ "), "VR Encoding Protocol"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
@@ -208,12 +222,12 @@ TEST_F(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
     EXPECT_THAT(dicom::logLines(), Contains("EMPTY SET!"));
 }
 
-TEST_F(QueryRequest, IsNotDisturbedByALateCancel) {
+TEST_P(QueryRequest, IsNotDisturbedByALateCancel) {
     EXPECT_THAT(matchesIn(outputOf(tool("findscu -v --cancel 1 --repeat 2" + keyOptions("STUDY", {})))),
                 SizeIs(2 * 5));
 }
 
-TEST_F(QueryRequest, IsServedOnlyToKnownCallersOnceAnyAreListed) {
+TEST_P(QueryRequest, IsServedOnlyToKnownCallersOnceAnyAreListed) {
     application.remoteAEs["FRIEND"] = {};
     restartServer();
     const std::vector<Proposal> contexts{{1, findUID}, {3, getUID}, {5, verificationUID}};
