@@ -1,7 +1,8 @@
 #pragma once
 
 // The conditions that a WHERE clause is made of. Each is empty if its key matches everything. A peer's value
-// enters SQL here and in uidListText(), and only ever as a literal.
+// enters SQL here and in uidListText(), and only ever as a literal. It holds no NUL, at which the literal
+// would end: extractFindKeys() refuses one.
 
 #include "dicom/net/query/QueryKeys.h"
 

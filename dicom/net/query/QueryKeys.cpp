@@ -14,6 +14,18 @@ QueryLevel levelOf(const AbstractPatientRootQRMod& identifier) {
     return static_cast<QueryLevel>(name - names.begin());
 }
 
+// A literal ends at a NUL, so a key that held one would match more than it asks for. The repertoires of the
+// other keys leave no room for a NUL, and a UID has dropped the one that may pad it.
+template <class Text>
+const Text& withoutNul(const Text& key, const Attribute<Text>& attribute) {
+    if (key.text.find('\0') != std::string::npos) {
+        DVREncodingException refusal("a NUL byte within a key");
+        refusal.blame(attribute.tag, attribute.name);
+        throw refusal;
+    }
+    return key;
+}
+
 // A value keeps its padding when there is nothing else in it.
 std::string unlessBlank(const std::string& text) {
     return text.find_first_not_of(' ') == text.npos ? "" : text;
@@ -35,15 +47,17 @@ RangeTexts rangeTexts(const Range& range, Format format) {
 
 // Dates and times have a value even while they are absent; the other keys are then empty.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
+    const PN& name = withoutNul(identifier.getPatientsName(), attr::PatientsName);
     return {
         .level = levelOf(identifier),
-        .surname = unlessBlank(identifier.getPatientsName().familyName()),
-        .givenName = unlessBlank(identifier.getPatientsName().givenName()),
-        .patientID = unlessBlank(identifier.getPatientID().text),
+        .surname = unlessBlank(name.familyName()),
+        .givenName = unlessBlank(name.givenName()),
+        .patientID = unlessBlank(withoutNul(identifier.getPatientID(), attr::PatientID).text),
         .studyDate = identifier.hasStudyDate() ? dateRangeTexts(identifier.getStudyDate()) : RangeTexts(),
         .studyTime = identifier.hasStudyTime() ? timeRangeTexts(identifier.getStudyTime()) : RangeTexts(),
-        .accessionNumber = unlessBlank(identifier.getAccessionNumber().text),
-        .studyID = unlessBlank(identifier.getStudyID().text),
+        .accessionNumber =
+            unlessBlank(withoutNul(identifier.getAccessionNumber(), attr::AccessionNumber).text),
+        .studyID = unlessBlank(withoutNul(identifier.getStudyID(), attr::StudyID).text),
         .studyInstanceUIDs = uidListText(identifier.getStudyInstanceUID()),
         .modality = unlessBlank(identifier.getModality().text),
         .seriesNumber = identifier.getSeriesNumber().text,

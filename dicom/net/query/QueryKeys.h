@@ -38,7 +38,7 @@ struct QueryKeys {
     std::string sopInstanceUIDs;
 };
 
-/// Throws DException unless the identifier names one of the four levels.
+/// Throws DException unless the identifier names one of the four levels, or if a key holds a NUL.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier);
 
 /// Likewise, but the level becomes Image: whatever the request's level, it is images that are retrieved.

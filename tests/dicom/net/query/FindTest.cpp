@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(,
 
 TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
     Peer peer = associate({.contexts = {{1, findUID}, {3, getUID}, {5, ctImageUID}}});
+    using namespace std::string_literals;
     const std::string image = identifier("IMAGE ");
     const std::pair<std::string, std::string> cases[] = {
         {identifier("Study "), "Invalid Query/Retrieve Level"},
@@ -204,6 +205,12 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {image + implicitElement({0x0020, 0x0013}, "-2147483649 "), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "1-2 "), "VR Encoding Protocol"},
         {identifier("SERIES") + implicitElement({0x0020, 0x0011}, "+ "), "VR Encoding Protocol"},
+        {identifier("IMAGE ", "P1\0P2 "s), "a NUL byte within a key [(0010,0020) PatientID]"},
+        {identifier("IMAGE ", "P1\0' OR '1'='1 "s), "a NUL byte within a key [(0010,0020) PatientID]"},
+        {implicitElement({0x0008, 0x0050}, "A_1\0"s) + identifier("STUDY "), "(0008,0050) AccessionNumber"},
+        {identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S1\0 "s), "(0020,0010) StudyID"},
+        {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "SMITH^\0^X"s),
+         "(0010,0010) PatientsName"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
