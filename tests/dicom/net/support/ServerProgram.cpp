@@ -3,6 +3,8 @@
 #include "tests/dicom/net/support/Wire.h"
 #include "tests/support/Files.h"
 
+#include <stdexcept>
+
 namespace test {
 namespace {
 
@@ -19,10 +21,17 @@ std::string prepare(const std::filesystem::path& folder, int port) {
 
 ServerProgram::ServerProgram(const std::filesystem::path& folder, int port) : Process(prepare(folder, port)) {
     std::string log;
-    waitUntil("the server listens", [&] {
+    const auto hasSettled = [&] {
         log = readFile(folder / logName);
-        return log.find("] initiated") != log.npos;
-    });
+        return log.find("] initiated") != log.npos || log.find("failed to initalize") != log.npos;
+    };
+    try {
+        waitUntil("the server listens", hasSettled);
+    } catch (const std::runtime_error& failure) {
+        throw std::runtime_error(failure.what() + (", and it has logged:\n" + log));
+    }
+    if (log.find("] initiated") == log.npos)
+        throw std::runtime_error("the server cannot listen:\n" + log);
     constexpr std::string_view beforePort = "[port:";
     port_ = std::stoi(log.substr(log.find(beforePort) + beforePort.size()));
 }
