@@ -6,6 +6,9 @@
 #include "viewer/application/CViewerApp.h"
 
 #include <QAction>
+#include <QComboBox>
+
+#include <stdexcept>
 
 namespace {
 
@@ -56,8 +59,13 @@ void measureMemory(bench::Report& report, CMainFrame& frame, const std::string& 
     for (int count = 0; count < seriesCount; ++count)
         open(frame, slice);
     const double taken = bench::residentMegabytes() - before;
-    for (int count = 0; count < seriesCount; ++count)
+    // Once a series has closed, none is chosen until the list names one.
+    for (int count = 0; count < seriesCount; ++count) {
+        frame.findChild<QComboBox*>()->setCurrentIndex(0);
         trigger(frame, "Close");
+    }
+    if (!frame.series().empty())
+        throw std::logic_error("a series did not close");
     const double kept = bench::residentMegabytes() - before;
     report.figure("memory kept after opening and closing 100 series", 100 * kept / taken, "%", atMost(5),
                   QString::asprintf("(%.1f MB of %.0f MB)", kept, taken).toStdString());
