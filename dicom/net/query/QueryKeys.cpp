@@ -18,11 +18,13 @@ QueryLevel levelOf(const AbstractPatientRootQRMod& identifier) {
 // other keys leave no room for a NUL, and a UID has dropped the one that may pad it.
 template <class Text>
 const Text& withoutNul(const Text& key, const Attribute<Text>& attribute) {
-    if (key.text.find('\0') != std::string::npos) {
-        DVREncodingException refusal("a NUL byte within a key");
-        refusal.blame(attribute.tag, attribute.name);
-        throw refusal;
-    }
+    const auto refusal = [&] {
+        DVREncodingException nul("a NUL byte within a key");
+        nul.blame(attribute.tag, attribute.name);
+        return nul;
+    };
+    if (key.text.find('\0') != std::string::npos)
+        throw refusal();
     return key;
 }
 
