@@ -14,13 +14,6 @@ using platform::sqlLiteral;
 
 constexpr const char* null = "NULL";
 
-/// Null for an attribute that is absent or blank, or that the object's class does not have.
-template <class Holder>
-const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) {
-    const Holder* value = image.find(attribute);
-    return value && value->text.find_first_not_of(' ') != std::string::npos ? value : nullptr;
-}
-
 std::string textTerm(std::string_view text) {
     return sqlLiteral(text.substr(0, platform::OdbcConnection::maxTextLength));
 }

@@ -172,7 +172,9 @@ void OdbcConnection::setAutoCommit(bool on) {
 }
 
 std::string sqlLiteral(std::string_view text) {
-    return enclosed('\'', text.substr(0, text.find('\0')), '\'');
+    if (text.find('\0') != std::string_view::npos)
+        throw OdbcError("a NUL byte cannot stand in an SQL literal");
+    return enclosed('\'', text, '\'');
 }
 
 } // namespace platform

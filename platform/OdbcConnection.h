@@ -49,7 +49,8 @@ private:
     char quote_ = ' ';
 };
 
-/// A text as an SQL character literal. SQL cannot carry a NUL, so the text ends at its first.
+/// A text as an SQL character literal. SQL cannot carry a NUL, so a text that holds one throws OdbcError:
+/// cut there, it would stand for another.
 std::string sqlLiteral(std::string_view text);
 
 } // namespace platform

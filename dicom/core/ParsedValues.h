@@ -11,7 +11,7 @@ namespace dicom {
 
 inline constexpr std::string_view ASplus = "DWMY";
 inline constexpr std::string_view DAplus;
-inline constexpr std::string_view PNminus = "\n\f\r";
+inline constexpr std::string_view PNminus{"\n\f\r\0", 4};
 inline constexpr std::string_view TMplus = ".";
 
 /// A literal, a std::string or a std::string_view.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,19 +34,23 @@ struct IgnoreNone {
     static void apply(std::string&) {}
 };
 
-/// Like IgnoreLTSpaces, it leaves a text of nothing but blanks as it is.
+/// Blanks and NULs at the end pad a text, whichever padding its value representation writes. A text of
+/// nothing but padding keeps its blanks.
 struct IgnoreTSpaces {
     static void apply(std::string& text) {
-        if (const auto last = text.find_last_not_of(' '); last != std::string::npos)
+        constexpr std::string_view padding(" \0", 2);
+        if (const auto last = text.find_last_not_of(padding); last != std::string::npos)
             text.erase(last + 1);
+        else
+            std::erase(text, '\0');
     }
 };
 
 struct IgnoreLTSpaces {
     static void apply(std::string& text) {
+        IgnoreTSpaces::apply(text);
         if (const auto first = text.find_first_not_of(' '); first != std::string::npos)
             text.erase(0, first);
-        IgnoreTSpaces::apply(text);
     }
 };
 
@@ -77,6 +82,24 @@ template <const std::string_view& Set>
 struct CharRepDefMinus {
     static constexpr bool check(std::string_view text) {
         return std::ranges::find_first_of(text, Set) == text.end();
+    }
+};
+
+/// Nothing, or digits after an optional sign for a number from -2^31 to 2^31 - 1: what a column of integers
+/// holds in every database.
+struct Int32Range {
+    static constexpr bool check(std::string_view text) {
+        if (text.empty())
+            return true;
+        const bool isNegative = text.starts_with('-');
+        const std::string_view digits = text.substr(isNegative || text.starts_with('+') ? 1 : 0);
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+            return false;
+        std::int64_t magnitude = 0;
+        for (const char digit : digits)
+            if ((magnitude = magnitude * 10 + (digit - '0')) > std::int64_t{1} << 31)
+                return false;
+        return magnitude < (std::int64_t{1} << 31) + isNegative;
     }
 };
 

@@ -9,9 +9,9 @@ namespace dicom {
 inline constexpr std::string_view AEminus = "\n\f\r\x16";
 inline constexpr std::string_view CSplus = " _";
 inline constexpr std::string_view DSplus = "+-Ee.";
-inline constexpr std::string_view ISplus = "+-";
-inline constexpr std::string_view LOminus = "\\\n\f\r";
-inline constexpr std::string_view SHminus = "\\\n\f\r";
+// A NUL can only pad a text: within one, it would end it in the data source.
+inline constexpr std::string_view LOminus{"\\\n\f\r\0", 5};
+inline constexpr std::string_view SHminus{"\\\n\f\r\0", 5};
 inline constexpr std::string_view UIplus = ".";
 
 /// Application entity title.
@@ -31,7 +31,7 @@ struct DS : BoundedStringVR<16, IgnoreLTSpaces, CharRepDigitPlus<DSplus>> {
 };
 
 /// Integer string.
-struct IS : BoundedStringVR<12, IgnoreLTSpaces, CharRepDigitPlus<ISplus>> {
+struct IS : BoundedStringVR<12, IgnoreLTSpaces, Int32Range> {
     using GenericStringVR::GenericStringVR;
     IS() : GenericStringVR("0") {}
 };

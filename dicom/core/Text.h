@@ -35,6 +35,9 @@ std::string toString(float number);
 /// Only ASCII letters change. The locale has no say: in Turkish, "i" is not the small "I" of "DICOMDIR".
 std::string inCapitals(std::string text);
 
+/// Whether the text is empty or holds only blanks, which a query and the index take as no value.
+bool isBlank(std::string_view text);
+
 /// Empty parts count, so there is always at least one.
 std::vector<std::string> split(std::string_view text, char separator);
 

@@ -47,7 +47,7 @@ TEST_P(EitherEngine, ReadsALiteralBackAsItsText) {
          {"O'NEIL", "' OR '1'='1", "\\'; DROP TABLE IMAGE; --", "? {fn now()} \"[x]\" /* $$", "M\xFCLLER"})
         EXPECT_EQ(valueOf(connection, platform::sqlLiteral(text)), text);
 
-    EXPECT_EQ(valueOf(connection, platform::sqlLiteral(std::string_view("A\0'B", 4))), "A");
+    EXPECT_THROW(platform::sqlLiteral(std::string_view("A\0'B", 4)), OdbcError);
     EXPECT_EQ(valueOf(connection, platform::sqlLiteral(std::string(300, 'x'))), std::string(255, 'x'));
     EXPECT_EQ(valueOf(connection, "NULL"), "");
 }

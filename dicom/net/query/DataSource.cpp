@@ -18,22 +18,11 @@ std::string twoDigits(std::string_view field) {
     return (field.size() == 1 ? "0" : "") + std::string(field);
 }
 
-bool isBlank(std::string_view text) {
-    return text.find_first_not_of(' ') == text.npos;
-}
-
-/// The storage folder may hold objects of any class.
-template <class Holder>
-std::string textOf(const DataSet& object, const Attribute<Holder>& attribute) {
-    const Holder* value = object.find(attribute);
-    return value ? value->text : std::string();
-}
-
-std::string requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
-    std::string uid = textOf(image, attribute);
-    if (isBlank(uid))
+const UI& requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
+    const UI* uid = valueOf(image, attribute);
+    if (!uid)
         throw DException("it has no " + std::string(attribute.name));
-    return uid;
+    return *uid;
 }
 
 } // namespace
@@ -46,17 +35,15 @@ std::string DatabaseLogin::owner() const {
     return inCapitals(user);
 }
 
-// A text in the data source ends at its first NUL. Patients without an ID must not become one patient, so
-// each of their studies stands for one.
+// Patients without an ID must not become one patient, so each of their studies stands for one.
 Place placeOf(const DataSet& image, std::string_view name) {
-    if (const std::string uid = requiredUID(image, attr::SOPInstanceUID); uid != name)
-        throw DException("its SOPInstanceUID is " + uid + ", not " + std::string(name));
+    if (const UI& uid = requiredUID(image, attr::SOPInstanceUID); uid.text != name)
+        throw DException("its SOPInstanceUID is " + uid.text + ", not " + std::string(name));
 
-    std::string study = requiredUID(image, attr::StudyInstanceUID);
-    std::string series = requiredUID(image, attr::SeriesInstanceUID);
-    const std::string text = textOf(image, attr::PatientID);
-    std::string id = text.substr(0, text.find('\0'));
-    return {isBlank(id) ? study : std::move(id), std::move(study), std::move(series)};
+    const std::string& study = requiredUID(image, attr::StudyInstanceUID).text;
+    const std::string& series = requiredUID(image, attr::SeriesInstanceUID).text;
+    const auto* id = valueOf(image, attr::PatientID);
+    return {id ? id->text : study, study, series};
 }
 
 std::string sqlDate(std::string_view dateText) {

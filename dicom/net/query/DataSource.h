@@ -5,6 +5,7 @@
 
 #include "dicom/coding/DataSet.h"
 #include "dicom/core/ParsedValues.h"
+#include "dicom/core/Text.h"
 
 namespace dicom {
 
@@ -29,6 +30,14 @@ struct Place {
     std::string study;
     std::string series;
 };
+
+/// The attribute's value, or null where it is absent or blank. The store may hold objects of any class, so
+/// that also holds where the object's class has no such attribute.
+template <class Holder>
+const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) {
+    const Holder* value = image.find(attribute);
+    return value && !isBlank(value->text) ? value : nullptr;
+}
 
 /// Where the image that is filed as `name` stands. Throws DException if it does not say to which study and
 /// series it belongs, or if it is another instance: no query could find it, or a retrieval would hand it

@@ -4,8 +4,6 @@
 #include "dicom/core/RangeValues.h"
 #include "dicom/object/IOD.h"
 
-#include <limits>
-
 namespace dicom {
 
 inline constexpr std::string_view wildcardCSplus = " _*?";
@@ -15,25 +13,15 @@ struct wildcardCS : BoundedStringVR<16, IgnoreLTSpaces, CharRepAlphaNumPlus<wild
     using GenericStringVR::GenericStringVR;
 };
 
-/// Stars alone, or a number that IS can hold: digits after an optional sign, from -2^31 to 2^31 - 1. Every
-/// database takes such a number for its column of integers.
-struct CharRepIntegerOrStars {
+/// Stars alone, or a number that IS holds.
+struct StarsOrInt32Range {
     static constexpr bool check(std::string_view text) {
-        if (text.find_first_not_of('*') == text.npos)
-            return true;
-        const bool isNegative = text.starts_with('-');
-        const std::string_view digits = text.substr(isNegative || text.starts_with('+') ? 1 : 0);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != digits.npos)
-            return false;
-        std::int64_t magnitude = 0;
-        for (const char digit : digits)
-            magnitude = magnitude * 10 + (digit - '0');
-        return magnitude <= std::int64_t{std::numeric_limits<std::int32_t>::max()} + isNegative;
+        return text.find_first_not_of('*') == text.npos || Int32Range::check(text);
     }
 };
 
 /// An integer string as a query key. A number has no patterns, but "*" alone matches every one.
-struct wildcardIS : BoundedStringVR<12, IgnoreLTSpaces, CharRepIntegerOrStars> {
+struct wildcardIS : BoundedStringVR<12, IgnoreLTSpaces, StarsOrInt32Range> {
     using GenericStringVR::GenericStringVR;
 };
 

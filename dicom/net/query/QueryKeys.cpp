@@ -14,23 +14,9 @@ QueryLevel levelOf(const AbstractPatientRootQRMod& identifier) {
     return static_cast<QueryLevel>(name - names.begin());
 }
 
-// A literal ends at a NUL, so a key that held one would match more than it asks for. The repertoires of the
-// other keys leave no room for a NUL, and a UID has dropped the one that may pad it.
-template <class Text>
-const Text& withoutNul(const Text& key, const Attribute<Text>& attribute) {
-    const auto refusal = [&] {
-        DVREncodingException nul("a NUL byte within a key");
-        nul.blame(attribute.tag, attribute.name);
-        return nul;
-    };
-    if (key.text.find('\0') != std::string::npos)
-        throw refusal();
-    return key;
-}
-
 // A value keeps its padding when there is nothing else in it.
 std::string unlessBlank(const std::string& text) {
-    return text.find_first_not_of(' ') == text.npos ? "" : text;
+    return isBlank(text) ? "" : text;
 }
 
 template <class Range, class Format>
@@ -49,17 +35,16 @@ RangeTexts rangeTexts(const Range& range, Format format) {
 
 // Dates and times have a value even while they are absent; the other keys are then empty.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
-    const PN& name = withoutNul(identifier.getPatientsName(), attr::PatientsName);
+    const PN& name = identifier.getPatientsName();
     return {
         .level = levelOf(identifier),
         .surname = unlessBlank(name.familyName()),
         .givenName = unlessBlank(name.givenName()),
-        .patientID = unlessBlank(withoutNul(identifier.getPatientID(), attr::PatientID).text),
+        .patientID = unlessBlank(identifier.getPatientID().text),
         .studyDate = identifier.hasStudyDate() ? dateRangeTexts(identifier.getStudyDate()) : RangeTexts(),
         .studyTime = identifier.hasStudyTime() ? timeRangeTexts(identifier.getStudyTime()) : RangeTexts(),
-        .accessionNumber =
-            unlessBlank(withoutNul(identifier.getAccessionNumber(), attr::AccessionNumber).text),
-        .studyID = unlessBlank(withoutNul(identifier.getStudyID(), attr::StudyID).text),
+        .accessionNumber = unlessBlank(identifier.getAccessionNumber().text),
+        .studyID = unlessBlank(identifier.getStudyID().text),
         .studyInstanceUIDs = uidListText(identifier.getStudyInstanceUID()),
         .modality = unlessBlank(identifier.getModality().text),
         .seriesNumber = identifier.getSeriesNumber().text,

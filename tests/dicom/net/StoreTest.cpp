@@ -13,6 +13,7 @@ namespace {
 
 using namespace dicom;
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using testing::ElementsAre;
 namespace fs = std::filesystem;
 
@@ -38,6 +39,14 @@ std::string imageWith(const Attribute<Holder>& attribute, std::type_identity_t<H
     const auto image = SampleImage().make();
     image->content().set(attribute, value);
     return encode(image->content(), ImplicitVRLittleEndian::syntax);
+}
+
+/// An image whose value, written as `written`, then had its bytes changed to `sent`.
+template <class Holder>
+std::string
+imageSending(const Attribute<Holder>& attribute, const std::string& written, const std::string& sent) {
+    std::string dataSet = imageWith(attribute, written);
+    return dataSet.replace(dataSet.find(written), written.size(), sent);
 }
 
 std::string beforePixels(const std::string& dataSet) {
@@ -145,6 +154,11 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"an empty study", 0xC000, imageWith(attr::StudyInstanceUID, "")},
         {"an empty series", 0xC000, imageWith(attr::SeriesInstanceUID, "")},
         {"the wrong syntax", 0xC000, large, ctBigEndian},
+        {"a NUL within the patient's ID", 0xC000, imageSending(attr::PatientID, "ALICE_EVE", "ALICE\0EVE"s)},
+        {"a NUL within the name", 0xC000, imageSending(attr::PatientsName, "EVE^X", "EVE\0X"s)},
+        {"a number beyond 32 bits", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "999999999999")},
+        {"a number below them", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "-2147483649 ")},
+        {"a number that is no number", 0xC000, imageSending(attr::SeriesNumber, "+12", "1-2")},
         {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
     };
     for (const auto& [what, status, dataSet, context, sopClass] : cases) {
@@ -163,6 +177,9 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
 TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(store(implicitElement(attr::StudyDate.tag, "1997.04.24") + good), 0xC000);
     EXPECT_EQ(lastFailure(), "VR Encoding Protocol not met [(0008,0020) StudyDate]");
+    EXPECT_EQ(store(imageSending(attr::PatientID, "ALICE_EVE", "ALICE\0EVE"s)), 0xC000);
+    EXPECT_EQ(lastFailure(),
+              "VR Encoding Protocol not met:unexpected character repertoire [(0010,0020) PatientID]");
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     EXPECT_EQ(store(imageWith(attr::StudyInstanceUID, "")), 0xC000);

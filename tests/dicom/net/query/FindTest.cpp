@@ -205,10 +205,10 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {image + implicitElement({0x0020, 0x0013}, "-2147483649 "), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "1-2 "), "VR Encoding Protocol"},
         {identifier("SERIES") + implicitElement({0x0020, 0x0011}, "+ "), "VR Encoding Protocol"},
-        {identifier("IMAGE ", "P1\0P2 "s), "a NUL byte within a key [(0010,0020) PatientID]"},
-        {identifier("IMAGE ", "P1\0' OR '1'='1 "s), "a NUL byte within a key [(0010,0020) PatientID]"},
-        {implicitElement({0x0008, 0x0050}, "A_1\0"s) + identifier("STUDY "), "(0008,0050) AccessionNumber"},
-        {identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S1\0 "s), "(0020,0010) StudyID"},
+        {identifier("IMAGE ", "P1\0P2 "s), "repertoire [(0010,0020) PatientID]"},
+        {identifier("IMAGE ", "P1\0' OR '1'='1 "s), "repertoire [(0010,0020) PatientID]"},
+        {implicitElement({0x0008, 0x0050}, "A\0_1 "s) + identifier("STUDY "), "(0008,0050) AccessionNumber"},
+        {identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S\0 1"s), "(0020,0010) StudyID"},
         {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "SMITH^\0^X"s),
          "(0010,0010) PatientsName"},
     };
@@ -217,6 +217,15 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         EXPECT_THAT(lastFailure(), HasSubstr(text));
         EXPECT_EQ(peer.ask(3, getRequest(), keys).status(), 0xA900);
     }
+    // NULs at the end pad a key, as blanks do.
+    for (const std::string& padded :
+         {identifier("STUDY ", "P1\0\0"s), implicitElement({0x0008, 0x0050}, "A_1\0"s) + identifier("STUDY "),
+          identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S1\0 "s)}) {
+        EXPECT_EQ(peer.ask(1, findRequest(), padded).status(), 0xFF00);
+        while (peer.receiveMessage().status() == 0xFF00) {
+        }
+    }
+
     const auto ofImageClass = findRequest().set(CommandSet::affectedClass, ctImageUID);
     EXPECT_EQ(peer.ask(5, ofImageClass, identifier("STUDY ")).status(), 0xA900);
     EXPECT_THAT(lastFailure(), HasSubstr("Information Model Unavailable"));
