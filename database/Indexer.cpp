@@ -5,7 +5,6 @@
 #include "dicom/object/DFileContext.h"
 #include "dicom/object/Library.h"
 
-#include <filesystem>
 #include <iostream>
 #include <set>
 
@@ -26,8 +25,9 @@ struct Change {
 };
 
 void report(const std::string& name, const std::exception& failure) {
+    const auto* unreadable = dynamic_cast<const dicom::DFileException*>(&failure);
     std::cerr << "kelvane-index: cannot enter " << dicom::library().storageDir << name << ": "
-              << failure.what() << '\n';
+              << (unreadable ? unreadable->cause : dicom::describe(failure)) << '\n';
 }
 
 class Run {
@@ -83,7 +83,7 @@ private:
     }
 
     void enter(const Change& change) {
-        const std::optional<Place> before = tables_.placeOf(change.name);
+        const std::optional<Place> before = tables_.indexedPlaceOf(change.name);
         ImageEntry entry;
         try {
             entry = read(change.name);
@@ -106,7 +106,7 @@ private:
                 tables_.write(row, isCorrection && !written_.contains(keyOf(row)) ? Blanks::Erase
                                                                                   : Blanks::Ignore);
             // Asked only now that the rows are locked, so that no other indexer can come between.
-            if (tables_.placeOf(name) != entry.place)
+            if (tables_.indexedPlaceOf(name) != entry.place)
                 throw PlaceTaken();
         });
         for (const TableRow& row : entry.rows)
@@ -137,11 +137,7 @@ private:
     }
 
     ImageEntry read(const std::string& name) const {
-        const std::string path = dicom::library().storagePath(name);
-        // A link, or a device, could hand any file of the machine out as this one.
-        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(path)))
-            throw DException("it is not a regular file");
-        const auto image = dicom::DFileContext(path).read();
+        const auto image = dicom::library().storedFile(name).read();
         return entryOf(image->content(), name, files_.at(name).stamp);
     }
 

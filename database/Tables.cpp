@@ -27,7 +27,7 @@ void Tables::selectImages(const std::string& source, const OnImage& onImage) {
                        [&](Row row) { onImage(row[0], row[1]); });
 }
 
-std::optional<Place> Tables::placeOf(const std::string& name) {
+std::optional<Place> Tables::indexedPlaceOf(const std::string& name) {
     std::optional<Place> place;
     connection_.select(std::string("SELECT TPATIENTID, TSTUDYINSTANCEUID, ESERIESINSTANCEUID FROM ") +
                            placedImages + " WHERE ISOPINSTANCEUID=" + sqlLiteral(name),

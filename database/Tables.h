@@ -23,8 +23,8 @@ public:
     void forEachImage(const OnImage& onImage);
     void forEachImageOf(const std::string& patient, const OnImage& onImage);
 
-    /// None for an image that has no row.
-    std::optional<Place> placeOf(const std::string& name);
+    /// Where the rows put the image filed as `name`; none for an image that has no row.
+    std::optional<Place> indexedPlaceOf(const std::string& name);
 
     /// Adds the row, or gives its values to the one that has its key.
     void write(const TableRow& row, Blanks blanks);

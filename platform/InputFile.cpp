@@ -4,20 +4,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <system_error>
 
 namespace platform {
 
-InputFile::InputFile(std::string path) : path_(std::move(path)) {
+InputFile::InputFile(std::string path, Links links) : path_(std::move(path)) {
+    const auto notRegular = [this] { return std::runtime_error(path_ + " is not a regular file"); };
     // Without O_NONBLOCK, opening a named pipe would wait for a writer.
-    file_ = FileDescriptor(
-        systemCall(path_, [&] { return ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); }));
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    try {
+        file_ = FileDescriptor(systemCall(path_, [&] { return ::open(path_.c_str(), flags); }));
+    } catch (const std::system_error& failure) {
+        if (links == Links::Refuse && failure.code() == std::errc::too_many_symbolic_link_levels)
+            throw notRegular();
+        throw;
+    }
 
     struct stat status {};
     systemCall(path_, [&] { return ::fstat(file_.get(), &status); });
     if (!S_ISREG(status.st_mode))
-        throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                                path_ + " is not a regular file");
+        throw notRegular();
     size_ = status.st_size;
 }
 

@@ -8,10 +8,14 @@
 
 namespace platform {
 
-/// A regular file, open for reading at any offset.
+/// Whether a link that stands in place of the file is followed.
+enum class Links { Follow, Refuse };
+
+/// A regular file, open for reading at any offset. Anything else is refused as it is opened, with
+/// std::runtime_error; a failure of the system is a std::system_error.
 class InputFile {
 public:
-    explicit InputFile(std::string path);
+    explicit InputFile(std::string path, Links links = Links::Follow);
 
     /// The size that the file had when it was opened.
     std::uint64_t size() const { return size_; }

@@ -24,14 +24,19 @@ bool succeeds(Operation operation) {
 
 } // namespace
 
-DBinaryFileStream::DBinaryFileStream(const std::string& fileName, StreamMode mode) : DStreamBase(mode) {
-    open(fileName);
+DBinaryFileStream::DBinaryFileStream(const std::string& fileName, StreamMode mode, platform::Links links)
+    : DStreamBase(mode) {
+    open(fileName, links);
 }
 
-void DBinaryFileStream::open(const std::string& fileName) {
+// Whoever opens a file is told why it cannot be read, which is mostly that it is not there.
+void DBinaryFileStream::open(const std::string& fileName, platform::Links links) {
     if (mode() == StreamMode::Input) {
-        if (!succeeds([&] { setLimit(input_.emplace(fileName).size()); }))
-            throw DException("Cannot open file");
+        try {
+            setLimit(input_.emplace(fileName, links).size());
+        } catch (const std::exception& failure) {
+            throw DException("Cannot open file: " + std::string(failure.what()));
+        }
     } else if (!succeeds([&] { output_.emplace(fileName); })) {
         throw DStreamWriteException("unable to open file " + fileName + " for writing ");
     }

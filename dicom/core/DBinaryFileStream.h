@@ -15,7 +15,9 @@ namespace dicom {
 /// the disk as it was.
 class DBinaryFileStream : public DStreamBase {
 public:
-    DBinaryFileStream(const std::string& fileName, StreamMode mode);
+    DBinaryFileStream(const std::string& fileName,
+                      StreamMode mode,
+                      platform::Links links = platform::Links::Follow);
 
     /// Of an input stream: goes on reading at this offset from the start of the file.
     void seek(std::uint64_t offset) { setByteCount(offset); }
@@ -24,7 +26,7 @@ public:
     void commit();
 
 private:
-    void open(const std::string& fileName);
+    void open(const std::string& fileName, platform::Links links);
     void readBytes(std::span<std::byte> bytes) override;
     std::size_t readFromFile(std::span<std::byte> target, std::size_t atLeast);
     void writeBytes(std::span<const std::byte> bytes) override;
@@ -42,7 +44,8 @@ private:
 /// A file opened for reading.
 class CustomStream : public DBinaryFileStream {
 public:
-    explicit CustomStream(const std::string& fileName) : DBinaryFileStream(fileName, StreamMode::Input) {}
+    explicit CustomStream(const std::string& fileName, platform::Links links = platform::Links::Follow)
+        : DBinaryFileStream(fileName, StreamMode::Input, links) {}
 };
 
 } // namespace dicom

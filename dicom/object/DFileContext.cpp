@@ -62,7 +62,7 @@ void writeHeader(DStreamBase& stream, const SOPInstanceRef& identity, const UI& 
 
 std::shared_ptr<SOP> DFileContext::read() {
     return reportingAs(readFailure, fileName, [this] {
-        CustomStream stream(fileName);
+        CustomStream stream(fileName, links);
         readHeader(stream, meta);
         metaRead = true;
         return library()
@@ -73,7 +73,7 @@ std::shared_ptr<SOP> DFileContext::read() {
 
 void DFileContext::readMetaOnly(FileMetaUIDs& uids) const {
     reportingAs(readFailure, fileName, [&] {
-        CustomStream stream(fileName);
+        CustomStream stream(fileName, links);
         readHeader(stream, uids);
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dicom/object/SOP.h"
+#include "platform/InputFile.h"
 
 namespace dicom {
 
@@ -15,7 +16,8 @@ struct FileMetaUIDs {
 /// The cause of a failure is logged, and thrown within a DFileException.
 class DFileContext {
 public:
-    explicit DFileContext(std::string name) : fileName(std::move(name)) {}
+    explicit DFileContext(std::string name, platform::Links links = platform::Links::Follow)
+        : fileName(std::move(name)), links(links) {}
 
     /// The file's object, of the class that its meta group names.
     std::shared_ptr<SOP> read();
@@ -27,6 +29,8 @@ public:
     void write(const SOP& object) const;
 
     const std::string fileName;
+    /// Whether reading follows a link that stands in place of the file.
+    const platform::Links links;
     /// What read() found in the meta group, once `metaRead` is set.
     FileMetaUIDs meta;
     bool metaRead = false;

@@ -29,6 +29,10 @@ std::string Library::storagePath(const UI& uid) const {
     return storageDir + uid.text;
 }
 
+DFileContext Library::storedFile(const UI& uid) const {
+    return DFileContext(storagePath(uid), platform::Links::Refuse);
+}
+
 Library& library() {
     if (!current)
         throw std::logic_error("the DICOM library has not been started");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/object/DFileContext.h"
 #include "dicom/object/ObjectPool.h"
 #include "dicom/object/SOPRegistry.h"
 
@@ -20,6 +21,10 @@ public:
 
     /// The file of a stored instance. Throws DException for a UID that cannot name one.
     std::string storagePath(const UI& uid) const;
+
+    /// The stored instance's file, to be read only if it is a regular file of the store: a link in its
+    /// place could hand out any file of the machine as this instance.
+    DFileContext storedFile(const UI& uid) const;
 
     const UI implementationClassUID = "1.2.840.69";
     const SH implementationVersionName = "QUARNEX_KTB_13";

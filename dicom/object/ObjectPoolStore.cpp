@@ -44,10 +44,10 @@ void ObjectPool::scanStore() {
 }
 
 void ObjectPool::registerStoredFile(const UI& name) {
-    const std::string path = library().storagePath(name);
     FileMetaUIDs meta;
-    DFileContext(path).readMetaOnly(meta);
-    const std::uint64_t size = fs::file_size(path);
+    const DFileContext file = library().storedFile(name);
+    file.readMetaOnly(meta);
+    const std::uint64_t size = fs::file_size(file.fileName);
 
     Entry displaced;
     const std::scoped_lock lock(mutex_);
@@ -71,7 +71,7 @@ std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
 
         while (evictOne(file->size, now)) {
         }
-        auto loaded = DFileContext(library().storagePath(uid)).read();
+        auto loaded = library().storedFile(uid).read();
         if (bindLoaded(loaded, uid, *file))
             return loaded;
     }

@@ -23,6 +23,21 @@ protected:
         std::filesystem::last_write_time(pathOf(name), clock += std::chrono::seconds(1));
     }
 
+    /// Stores an image whose value, written as `written`, then had its bytes changed to `sent`.
+    template <class Holder>
+    void storeSending(const std::string& name,
+                      const Attribute<Holder>& attribute,
+                      const std::string& written,
+                      const std::string& sent,
+                      const std::string& patientID = "ALICE") {
+        store(name, [&](DataSet& image) {
+            image.set(attr::PatientID, patientID);
+            image.set(attribute, written);
+        });
+        std::string file = readFile(pathOf(name));
+        writeFile(pathOf(name), file.replace(file.find(written), written.size(), sent));
+    }
+
     /// Stores images such as "1.2.3", which is of study "1" and series "1.2".
     void storeAs(const std::string& id, const std::string& surname, const std::vector<std::string>& names) {
         for (const std::string& name : names)
@@ -80,16 +95,21 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     store("1.6", [](DataSet& image) { image.set(attr::StudyInstanceUID, ""); });
     SampleImage{.instanceUID = "1.7"}.writeTo(folder / "1.7");
     std::filesystem::create_symlink(folder / "1.7", pathOf("1.7"));
+    std::filesystem::create_symlink(folder / "gone", pathOf("1.8"));
+    std::filesystem::create_directory(pathOf("1.9"));
 
-    EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
-                               HasSubstr("object-pool/1.5: its SOPInstanceUID is 1.3"),
-                               HasSubstr("object-pool/1.6: it has no StudyInstanceUID"),
-                               HasSubstr("object-pool/1.7: it is not a regular file"),
-                               EndsWith("2 added, 0 already known, 5 left out\n")));
+    EXPECT_THAT(index(),
+                AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
+                      HasSubstr("object-pool/1.5: its SOPInstanceUID is 1.3"),
+                      HasSubstr("object-pool/1.6: it has no StudyInstanceUID"),
+                      HasSubstr("object-pool/1.7: Cannot open file: object-pool/1.7 is not a regular file"),
+                      HasSubstr("object-pool/1.8: Cannot open file: object-pool/1.8 is not a regular file"),
+                      HasSubstr("object-pool/1.9: Cannot open file: object-pool/1.9 is not a regular file"),
+                      EndsWith("2 added, 0 already known, 7 left out\n")));
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
-    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 5 left out\n"));
+    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 7 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
 }
 
@@ -107,6 +127,21 @@ TEST_P(Indexer, EntersAwkwardValues) {
     EXPECT_EQ(source.sql("SELECT PSURNAME, PNAME, PDATEOFBIRTH, TDATE, TTIME, EDATE, ETIME, INUMBER,"
                          "ISOPINSTANCEUID FROM PATIENT, STUDY, SERIES, IMAGE"),
               "M\xFCLLER'); --|Ann||2024-02-29|09:05:07|||7|1.1\n");
+}
+
+TEST_P(Indexer, EntersAValueOnlyAsItsFileHoldsIt) {
+    using namespace std::string_literals;
+    storeSending("1.1", attr::PatientID, "ALICE_", "ALICE\0"s);
+    storeSending("1.2", attr::PatientID, "ALICE_EVE", "ALICE\0EVE"s);
+    storeSending("1.3", attr::ImageNumber, "+00000000001", "-2147483648 ");
+    storeSending("1.4", attr::ImageNumber, "+00000000001", "2147483648  ");
+    EXPECT_THAT(index(), AllOf(HasSubstr("object-pool/1.2: VR Encoding Protocol not met:unexpected character "
+                                         "repertoire [(0010,0020) PatientID]"),
+                               HasSubstr("object-pool/1.4: VR Encoding Protocol not met:unexpected character "
+                                         "repertoire [(0020,0013) ImageNumber]"),
+                               EndsWith("2 added, 0 already known, 2 left out\n")));
+    EXPECT_EQ(source.sql("SELECT TPATIENTID, INUMBER FROM STUDY, SERIES, IMAGE ORDER BY ISOPINSTANCEUID"),
+              "ALICE|1\nALICE|-2147483648\n");
 }
 
 TEST_P(Indexer, KeepsPatientsWithoutAnIDApart) {

@@ -167,7 +167,7 @@ TEST_F(DicomDocument, AFailureNamesTheFileAndItsCause) {
         return DicomImage{.changes = changes}.writeTo(folder / name);
     };
     const std::pair<std::string, std::string> cases[] = {
-        {folder / "missing", "Cannot open file"},
+        {folder / "missing", "Cannot open file: " + folder / "missing" + ": No such file or directory"},
         {test::pydicomFile("test_files/MR_small_jp2klossless.dcm"), "Transfer Syntax not recognized"},
         {test::pydicomFile("test_files/rtplan.dcm"), "Unknown SOP Class UID"},
         {made("incomplete", "del image.Columns"), "Data Element Type Protocol not met [(0028,0011) Columns]"},

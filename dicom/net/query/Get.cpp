@@ -14,7 +14,7 @@ namespace {
 /// Throws only if the association is lost, since the next image can be tried after any other failure.
 Status sendStoredImage(DTCPContext& association, const ImageRow& image) {
     try {
-        const auto stored = DFileContext(library().storagePath(image.sopInstanceUID)).read();
+        const auto stored = library().storedFile(image.sopInstanceUID).read();
         // The file may have been replaced since the indexer last ran.
         if (placeOf(stored->content(), image.sopInstanceUID).patient != image.patientID)
             throw DException("Image " + image.sopInstanceUID +

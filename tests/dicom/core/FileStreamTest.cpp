@@ -81,8 +81,17 @@ TEST(FileStream, SaysWhatFailed) {
     EXPECT_THAT([&] { input.write(two.data(), two.size()); },
                 failsWith("DStream Write Error:Stream not in output mode"));
 
-    for (const char* name : {"missing", ".", "pipe"})
-        EXPECT_THAT([&] { CustomStream stream(folder / name); }, failsWith("Cannot open file")) << name;
+    std::filesystem::create_symlink(folder / "short", folder / "link");
+    const std::pair<std::string, std::string> refusals[] = {
+        {"missing", ": No such file or directory"},
+        {".", " is not a regular file"},
+        {"pipe", " is not a regular file"},
+        {"link", " is not a regular file"},
+    };
+    for (const auto& [name, cause] : refusals)
+        EXPECT_THAT([&] { CustomStream stream(folder / name, platform::Links::Refuse); },
+                    failsWith("Cannot open file: " + folder / name + cause));
+    EXPECT_EQ(CustomStream(folder / "link").limit(), 141);
     EXPECT_THAT([&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output); },
                 failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
 }

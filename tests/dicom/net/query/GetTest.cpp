@@ -61,6 +61,15 @@ TEST_P(Get, WithholdsAnImageWhoseFileNoLongerNamesItsPatient) {
     EXPECT_THAT(lastFailure(), HasSubstr("another patient"));
 }
 
+TEST_P(Get, SendsNoFileThatALinkInTheStoreStandsFor) {
+    const std::string stored = application.storagePath("1.2.1.1");
+    const std::string elsewhere = folder / "elsewhere";
+    std::filesystem::rename(stored, elsewhere);
+    std::filesystem::create_symlink(elsewhere, stored);
+    EXPECT_THAT(get("STUDY", {"StudyInstanceUID=1.2"}, "", "Refused"), IsEmpty());
+    EXPECT_THAT(dicom::logLines(), Contains(HasSubstr(stored + " is not a regular file")));
+}
+
 TEST_P(Get, FindsACorrectedStudyUnderItsNewPatientOnlyAfterOneRunOfTheIndexer) {
     correctTheFirstStudy();
     outputOf(indexerIn(folder.path()));
