@@ -88,9 +88,11 @@ TEST(FileStream, SaysWhatFailed) {
         {"pipe", " is not a regular file"},
         {"link", " is not a regular file"},
     };
-    for (const auto& [name, cause] : refusals)
-        EXPECT_THAT([&] { CustomStream stream(folder / name, platform::Links::Refuse); },
-                    failsWith("Cannot open file: " + folder / name + cause));
+    for (const auto& refusal : refusals) {
+        const std::string path = folder / refusal.first;
+        EXPECT_THAT([&] { CustomStream stream(path, platform::Links::Refuse); },
+                    failsWith("Cannot open file: " + path + refusal.second));
+    }
     EXPECT_EQ(CustomStream(folder / "link").limit(), 141);
     EXPECT_THAT([&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output); },
                 failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
