@@ -25,15 +25,23 @@ Ring& ring() {
     return instance;
 }
 
-} // namespace
-
-void log(std::string_view line) {
-    if (line.starts_with(exceptionPrefix) || line.starts_with(applicationPrefix))
+void append(std::string_view line, bool toStandardError) {
+    if (toStandardError)
         std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 
     auto& [mutex, lines, total] = ring();
     const std::scoped_lock lock(mutex);
     lines[total++ % keptLogLines] = line;
+}
+
+} // namespace
+
+void log(std::string_view line) {
+    append(line, line.starts_with(exceptionPrefix) || line.starts_with(applicationPrefix));
+}
+
+void logNotice(std::string_view line) {
+    append(line, true);
 }
 
 void logException(const std::exception& failure) {

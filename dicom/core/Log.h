@@ -15,6 +15,10 @@ constexpr std::size_t keptLogLines = 1024;
 /// standard error.
 void log(std::string_view line);
 
+/// Adds a line that goes to standard error too, like a failure: what a peer was refused without one, which
+/// whoever runs the server without its console has to see as well.
+void logNotice(std::string_view line);
+
 void logException(const std::exception& failure);
 
 /// The last `keptLogLines` lines, oldest first.

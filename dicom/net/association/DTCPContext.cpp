@@ -49,17 +49,20 @@ void DTCPContext::acceptAssociation() {
         logException(DException("DTCPContext server: cannot establish association" + reason));
         sendPDU(socket_, DAssociateRJ());
     };
-    const auto acceptance = negotiate(request);
-    if (!acceptance)
+    const auto negotiation = negotiate(request);
+    if (!negotiation)
         return refuse("");
     if (const std::uint32_t maximum = request.userInformation.maximum.length;
         maximum != 0 && maximum < TCP_PDATA::minPDULength)
         return refuse(": the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
 
-    contexts_ = acceptance->presentationContexts;
+    // A peer fails on its own side when its context was left out, so this line is all that says why.
+    if (!negotiation->leftOut.empty())
+        logNotice("DTCPContext server: " + negotiation->leftOut);
+    contexts_ = negotiation->acceptance.presentationContexts;
     titles_ = request.titles;
     peer_ = request.userInformation;
-    sendPDU(socket_, *acceptance);
+    sendPDU(socket_, negotiation->acceptance);
     state_ = State::Established;
 }
 

@@ -1,28 +1,80 @@
 #include "dicom/net/association/Negotiation.h"
 
 #include "dicom/coding/DataSet.h"
+#include "dicom/core/Text.h"
 #include "dicom/net/transport/TCP_PDATA.h"
 #include "dicom/object/Library.h"
 
 namespace dicom {
 namespace {
 
+/// The proposed contexts that an acceptance leaves out, by why. It names classes and syntaxes by their
+/// UIDs, and each of those only once.
+class LeftOut {
+public:
+    void classNotSupported(const UI& sopClassUID) { addOnce(classes_, sopClassUID.text); }
+
+    void syntaxesNotSupported(const DPresentationContextItem& proposal) {
+        const std::string& sopClassUID = proposal.abstractSyntax.uid.text;
+        auto offered = std::ranges::find(syntaxesOfClasses_, sopClassUID, &ClassSyntaxes::first);
+        if (offered == syntaxesOfClasses_.end())
+            offered = syntaxesOfClasses_.insert(offered, {sopClassUID, {}});
+        for (const DTransferSyntaxSubItem& syntax : proposal.transferSyntaxes)
+            addOnce(offered->second, syntax.uid.text);
+    }
+
+    void idTaken(ContextID id) { addOnce(ids_, toString(id)); }
+
+    std::string text(std::size_t accepted, std::size_t proposed) const {
+        if (accepted == proposed)
+            return {};
+        std::vector parts{"accepted " + toString(accepted) + " of " + toString(proposed) +
+                          " proposed contexts"};
+        if (!classes_.empty())
+            parts.push_back("abstract syntaxes not supported: " + join(classes_, ", "));
+        for (const auto& [sopClassUID, syntaxes] : syntaxesOfClasses_)
+            parts.push_back(syntaxes.empty() ? "no transfer syntax proposed for " + sopClassUID
+                                             : "no supported transfer syntax for " + sopClassUID + " among " +
+                                                   join(syntaxes, ", "));
+        if (!ids_.empty())
+            parts.push_back("context IDs proposed again: " + join(ids_, ", "));
+        return join(parts, "; ");
+    }
+
+private:
+    using ClassSyntaxes = std::pair<std::string, std::vector<std::string>>;
+
+    static void addOnce(std::vector<std::string>& texts, const std::string& text) {
+        if (std::ranges::find(texts, text) == texts.end())
+            texts.push_back(text);
+    }
+
+    std::vector<std::string> classes_;
+    std::vector<ClassSyntaxes> syntaxesOfClasses_;
+    std::vector<std::string> ids_;
+};
+
 void consider(const DPresentationContextItem& proposal,
               const DAssociateRQ& request,
-              DAssociateAC& acceptance) {
+              DAssociateAC& acceptance,
+              LeftOut& leftOut) {
     const UI& sopClassUID = proposal.abstractSyntax.uid;
     auto& accepted = acceptance.presentationContexts;
     // An ID that meant two things would leave it open how a data set is to be decoded.
-    const bool isTaken = std::ranges::count(accepted, proposal.id, &PresentationContext::id) != 0;
-    if (isTaken || !library().isRegisteredSOPClass(sopClassUID))
-        return;
+    if (std::ranges::count(accepted, proposal.id, &PresentationContext::id) != 0)
+        return leftOut.idTaken(proposal.id);
+    if (!library().isRegisteredSOPClass(sopClassUID))
+        return leftOut.classNotSupported(sopClassUID);
 
     const SOP& prototype = library().registry.prototypeOf(sopClassUID);
+    // A class that no syntax can carry, such as the film box, is registered only to be created.
+    if (prototype.getTransferSyntaxes().empty())
+        return leftOut.classNotSupported(sopClassUID);
     const auto syntax = std::ranges::find_if(proposal.transferSyntaxes, [&](const auto& item) {
         return prototype.supportsTransferSyntax(item.uid);
     });
     if (syntax == proposal.transferSyntaxes.end())
-        return;
+        return leftOut.syntaxesNotSupported(proposal);
     accepted.push_back({proposal.id, sopClassUID, syntax->uid});
 
     const auto& proposedRoles = request.userInformation.roles;
@@ -33,18 +85,21 @@ void consider(const DPresentationContextItem& proposal,
 
 } // namespace
 
-std::optional<DAssociateAC> negotiate(const DAssociateRQ& request) {
+std::optional<Negotiation> negotiate(const DAssociateRQ& request) {
     if (!(request.protocolVersion & protocolVersion1) || request.titles.calledTitle() != library().ownAETitle)
         return std::nullopt;
 
     DAssociateAC acceptance(request);
+    LeftOut leftOut;
     for (const DPresentationContextItem& proposal : request.presentationContexts)
-        consider(proposal, request, acceptance);
+        consider(proposal, request, acceptance, leftOut);
 
     acceptance.userInformation.maximum.length = TCP_PDATA::maxPDULength;
     acceptance.userInformation.implementationClass.uid = library().implementationClassUID;
     acceptance.userInformation.implementationVersion.name = library().implementationVersionName.text;
-    return acceptance;
+    std::string why =
+        leftOut.text(acceptance.presentationContexts.size(), request.presentationContexts.size());
+    return Negotiation{std::move(acceptance), std::move(why)};
 }
 
 } // namespace dicom

@@ -6,10 +6,17 @@
 
 namespace dicom {
 
+struct Negotiation {
+    DAssociateAC acceptance;
+    /// How many of the proposed contexts the acceptance takes, and why it leaves out the others, for the
+    /// log. Empty if it takes them all.
+    std::string leftOut;
+};
+
 /// The acceptance of a request; none if it is for another title or another version of the protocol.
 ///
 /// Each proposed context of a registered class gets the first of its syntaxes that the class supports.
 /// For the image classes among them the peer gets the roles that it asked for, so that it can retrieve.
-std::optional<DAssociateAC> negotiate(const DAssociateRQ& request);
+std::optional<Negotiation> negotiate(const DAssociateRQ& request);
 
 } // namespace dicom

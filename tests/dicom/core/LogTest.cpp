@@ -17,13 +17,15 @@ TEST(Log, KeepsTheLast1024LinesInOrder) {
     EXPECT_EQ(lines.back(), "1025");
 }
 
-TEST(Log, RepeatsOnlyFailuresAndApplicationLinesOnStandardError) {
+TEST(Log, RepeatsOnlyFailuresNoticesAndApplicationLinesOnStandardError) {
     testing::internal::CaptureStderr();
     log("server: C-ECHO completed");
     log("DApplication: up");
     logException(DItemEncodingException());
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "DApplication: up\nException caught: Item Encoding Protocol not met: \n");
+    logNotice("DTCPContext server: refused");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "DApplication: up\nException caught: Item Encoding "
+                                                      "Protocol not met: \nDTCPContext server: refused\n");
+    EXPECT_EQ(logLines().back(), "DTCPContext server: refused");
 }
 
 } // namespace

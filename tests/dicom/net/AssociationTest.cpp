@@ -1,6 +1,7 @@
 #include "tests/dicom/net/support/ServerTest.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/support/Command.h"
+#include "tests/support/Files.h"
 
 namespace test {
 namespace {
@@ -21,6 +22,16 @@ std::string accepted(int id, std::string_view syntax) {
 
 std::string roles(std::string_view sopClassUID, std::string_view userAndProvider) {
     return item(0x54, bigEndian(sopClassUID.size(), 2).append(sopClassUID) + bytes(userAndProvider));
+}
+
+/// The lines that the server has logged about contexts that it left out, since the marker was logged.
+std::vector<std::string> leftOutSince(const std::string& marker) {
+    const auto lines = logLines();
+    std::vector<std::string> leftOut;
+    for (auto line = std::ranges::find(lines, marker); line != lines.end(); ++line)
+        if (line->starts_with("DTCPContext server: accepted"))
+            leftOut.push_back(*line);
+    return leftOut;
 }
 
 TEST_F(Association, ServesAnIndependentClientThatCallsItsTitle) {
@@ -50,11 +61,49 @@ TEST_F(Association, AcceptsTheFirstSupportedSyntaxOfEachKnownClass) {
                                                 roles(ctImageUID, "00 01")};
 
     const std::string fixedFields = request.bytes().substr(6, 68);
+    log("test: mixed proposals");
     EXPECT_EQ(Peer(port()).associate(request),
               fixedFields + item(0x10, "1.2.840.10008.3.1.1.1") + accepted(1, implicitLittle) +
                   accepted(5, explicitBig) + accepted(255, implicitLittle) +
                   item(0x50, item(0x51, bytes("00 00 40 00")) + item(0x52, "1.2.840.69") +
                                  roles(ctImageUID, "00 01") + item(0x55, "QUARNEX_KTB_13")));
+    EXPECT_THAT(leftOutSince("test: mixed proposals"),
+                ElementsAre("DTCPContext server: accepted 3 of 8 proposed contexts; abstract syntaxes not "
+                            "supported: 1.2.3.4, 1.2.840.10008.5.1.1.2; no supported transfer syntax for "
+                            "1.2.840.10008.5.1.4.1.1.4 among 1.2.3.4; context IDs proposed again: 5"));
+}
+
+TEST_F(Association, LogsOnceWhichProposedContextsItLeftOutAndWhy) {
+    constexpr std::string_view jpeg2000 = "1.2.840.10008.1.2.4.90", rle = "1.2.840.10008.1.2.5",
+                               deflate = "1.2.840.10008.1.2.1.99",
+                               ultrasoundUID = "1.2.840.10008.5.1.4.1.1.6.1";
+    const std::pair<AssociateRequest, std::vector<std::string>> cases[] = {
+        {{.contexts = {{1, ctImageUID, {jpeg2000, rle}}, {3, ctImageUID, {deflate, rle}}}},
+         {"DTCPContext server: accepted 0 of 2 proposed contexts; no supported transfer syntax for " +
+          std::string(ctImageUID) + " among " + std::string(jpeg2000) + ", " + std::string(rle) + ", " +
+          std::string(deflate)}},
+        {{.contexts = {{1, ultrasoundUID}, {3, ctImageUID, {}}, {5, verificationUID}}},
+         {"DTCPContext server: accepted 1 of 3 proposed contexts; abstract syntaxes not supported: " +
+          std::string(ultrasoundUID) + "; no transfer syntax proposed for " + std::string(ctImageUID)}},
+        {{.contexts = {{1, verificationUID}, {3, ctImageUID}}}, {}},
+        {{.contexts = {{1, ultrasoundUID}}, .called = "OTHER"}, {}},
+    };
+    for (int number = 0; const auto& [request, lines] : cases) {
+        const std::string marker = "test: case " + std::to_string(++number);
+        log(marker);
+        Peer peer(port());
+        peer.send(request.bytes());
+        EXPECT_TRUE(peer.receivePdu().has_value());
+        EXPECT_EQ(leftOutSince(marker), lines);
+    }
+
+    // An independent peer that falls back to a plain syntax when the server leaves out its first choice.
+    log("test: storescu");
+    runCommand(tool("storescu -R -xd") + pydicomFile("test_files/CT_small.dcm"));
+    EXPECT_THAT(leftOutSince("test: storescu"),
+                ElementsAre("DTCPContext server: accepted 1 of 2 proposed contexts; no supported transfer "
+                            "syntax for " +
+                            std::string(ctImageUID) + " among " + std::string(deflate)));
 }
 
 TEST_F(Association, RejectsAnotherTitleOrVersionOrAPeerThatTakesNoDataAndTakesAFurtherRequest) {

@@ -182,8 +182,43 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0020) PatientID]");
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
+    std::string withoutKVP = good;
+    withoutKVP.erase(good.find(implicitElement(attr::KVP.tag, "")), 8);
+    EXPECT_EQ(store(withoutKVP), 0xC000);
+    EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(0018,0060) KVP]");
     EXPECT_EQ(store(imageWith(attr::StudyInstanceUID, "")), 0xC000);
     EXPECT_EQ(lastFailure(), "it has no StudyInstanceUID");
+}
+
+/// The data set in implicit VR little endian, ended before each of its elements up to its pixel data.
+std::vector<std::string> shortenedBeforePixels(const std::string& dataSet) {
+    const auto number = [&](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int byte = size - 1; byte >= 0; --byte)
+            value = value << 8 | static_cast<std::uint8_t>(dataSet.at(at + byte));
+        return value;
+    };
+    std::vector<std::string> shortened;
+    for (std::size_t at = 0;
+         Tag{std::uint16_t(number(at, 2)), std::uint16_t(number(at + 2, 2))} != pixelDataTag;
+         at += 8 + number(at + 4, 4))
+        shortened.push_back(dataSet.substr(0, at));
+    return shortened;
+}
+
+TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
+    const std::string missingPixels = "Data Element Type Protocol not met [(7FE0,0010) PixelData]";
+    for (const ImageClass imageClass : allImageClasses) {
+        const auto image = SampleImage{.imageClass = imageClass}.make();
+        const std::string_view sopClass = image->getSOPClassUID().text;
+        Peer sender = associate({.contexts = {{1, sopClass}}});
+        for (const std::string& dataSet :
+             shortenedBeforePixels(encode(image->content(), ImplicitVRLittleEndian::syntax))) {
+            SCOPED_TRACE(std::string(sopClass) + " of " + std::to_string(dataSet.size()) + " bytes");
+            EXPECT_EQ(sender.ask(1, CommandSet::storeRequest(sopClass, uid.text), dataSet).status(), 0xA900);
+            EXPECT_THAT(lastFailure(), testing::AnyOf(missingPixels, "The image has no pixel data"));
+        }
+    }
 }
 
 TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {
