@@ -5,6 +5,7 @@
 #include "platform/OdbcConnection.h"
 
 #include <chrono>
+#include <ranges>
 
 namespace database {
 namespace {
@@ -14,8 +15,23 @@ using platform::sqlLiteral;
 
 constexpr const char* null = "NULL";
 
+std::string_view columnText(std::string_view text) {
+    return text.substr(0, platform::OdbcConnection::maxTextLength);
+}
+
 std::string textTerm(std::string_view text) {
-    return sqlLiteral(text.substr(0, platform::OdbcConnection::maxTextLength));
+    return sqlLiteral(columnText(text));
+}
+
+/// The groups after the first as a match returns them after family^given, or none if they do not fit
+/// whole. An empty group is "=" alone.
+std::string laterGroupsText(const PN& name) {
+    std::string text;
+    for (const PN::Group& group : name.groups | std::views::drop(1))
+        text += group == PN::Group() ? "=" : "=" + group.family + "^" + group.given;
+    const std::size_t returned =
+        columnText(name.familyName()).size() + 1 + columnText(name.givenName()).size() + text.size();
+    return text.size() <= platform::OdbcConnection::maxTextLength && returned <= PN::maxLength ? text : "";
 }
 
 std::string termOf(const StringVR& value) {
@@ -51,6 +67,7 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
          {{"PPATIENTID", patient}},
          {{"PSURNAME", name ? textTerm(name->familyName()) : null},
           {"PNAME", name ? textTerm(name->givenName()) : null},
+          {"PNAMEGROUPS", name ? sqlLiteral(laterGroupsText(*name)) : null},
           {"PSEX", term(attr::PatientsSex)},
           {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}}},
         {"STUDY",

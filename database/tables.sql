@@ -4,6 +4,10 @@
 -- A time is the text HH:MM:SS, which sorts as times do. ISOPINSTANCEUID is the name of the image's file
 -- in the storage folder, and ISTAFILENAME tells the indexer which file of that name the row was made from:
 -- its inode, size and time of modification.
+--
+-- PSURNAME and PNAME are those of the first component group of the patient's name. PNAMEGROUPS holds the
+-- groups after it as a query returns them, each as "=" and family^given, an empty one as "=" alone; it is
+-- empty when there are none, or when they would not fit whole.
 
 CREATE TABLE PATIENT (
     PPATIENTID          VARCHAR(255) NOT NULL PRIMARY KEY,
@@ -12,7 +16,8 @@ CREATE TABLE PATIENT (
     PSEX                VARCHAR(255),
     PDATEOFBIRTH        DATE,
     PSTATUS             VARCHAR(255),
-    PNOSTUDY            VARCHAR(255)
+    PNOSTUDY            VARCHAR(255),
+    PNAMEGROUPS         VARCHAR(255)
 );
 CREATE INDEX PATIENT_BY_SURNAME ON PATIENT (PSURNAME);
 CREATE INDEX PATIENT_BY_NAME ON PATIENT (PNAME);

@@ -6,6 +6,7 @@
 
 #include <concepts>
 #include <ctime>
+#include <vector>
 
 namespace dicom {
 
@@ -73,20 +74,30 @@ private:
     void parse() final;
 };
 
-/// Person name: family^given^middle^prefix^suffix.
+/// Person name: component groups separated by "=", which spell the name in letters, in ideographs and
+/// phonetically, each family^given^middle^prefix^suffix. A byte of a two-byte character of ISO 2022 is
+/// never a delimiter.
 class PN : public BoundedStringVR<320, IgnoreTSpaces, CharRepDefMinus<PNminus>> {
 public:
+    struct Group {
+        std::string family;
+        std::string given;
+
+        friend bool operator==(const Group&, const Group&) = default;
+    };
+
     PN() = default;
     PN(const TextSource auto& source) : GenericStringVR(source) { parse(); }
 
+    /// Those of the first group.
     std::string familyName() const;
     std::string givenName() const;
 
-    /// "family, given"
+    /// "family, given" of the first group.
     std::string toString() const;
 
-    std::size_t familyLength = 0;
-    std::size_t givenLength = 0;
+    /// In the order of the text, the first included. There is always one.
+    std::vector<Group> groups = std::vector<Group>(1);
 
 private:
     void parse() final;

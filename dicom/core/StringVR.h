@@ -37,6 +37,8 @@ template <class Size, class LengthCheck, class Ignore, class Repertoire, class P
 class GenericStringVR : public StringVR {
 public:
     static constexpr char padding = Padder::character;
+    /// In bytes, padding included.
+    static constexpr std::size_t maxLength = Size::maxLength();
 
     GenericStringVR() = default;
     GenericStringVR(const char* source) : GenericStringVR(std::string_view(source)) {}

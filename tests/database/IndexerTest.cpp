@@ -218,6 +218,31 @@ TEST_P(Indexer, NamesAPatientAfterTheirLatestImage) {
     EXPECT_EQ(patients(), "A ALICE: 1.1.1 1.1.2; B BOB: 2.1.1");
 }
 
+TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
+    const auto namedAfter = [&](const std::string& image, const std::string& name) {
+        store(image, [&](DataSet& content) { content.set(attr::PatientsName, name); });
+        index();
+        return source.sql("SELECT PSURNAME, PNAME, PNAMEGROUPS FROM PATIENT");
+    };
+    const std::string wang = "\xE7\x8E\x8B";
+    const std::string ma = "\x1B$B$^\x1B(B";
+    const std::string x(127, 'x');
+    const std::string y(106, 'y');
+    const std::string z(103, 'z');
+    const std::pair<std::string, std::string> cases[] = {
+        {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n"},
+        {"Wang^XiaoDong", "Wang|XiaoDong|\n"},
+        {"=" + wang + "==", "||=" + wang + "^==\n"},
+        {"", "||=" + wang + "^==\n"},
+        {"A^B=" + x + "=" + x, "A|B|\n"},
+        {y + "=" + y + "=" + y, y + "||\n"},
+        {y + "=" + y + "^=" + z, y + "||=" + y + "^=" + z + "^\n"},
+    };
+    int image = 0;
+    for (const auto& [name, row] : cases)
+        EXPECT_EQ(namedAfter("1." + std::to_string(++image), name), row) << name;
+}
+
 TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {
     const auto accessionAfter = [&](const std::vector<std::pair<std::string, std::string>>& images) {
         for (const auto& sent : images)

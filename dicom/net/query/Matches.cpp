@@ -20,7 +20,7 @@ Value checked(const std::string& text) {
 
 void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient) {
     match.setPatientID(checked<LO>(patient.patientID));
-    match.setPatientsName(checked<PN>(patient.surname + "^" + patient.givenName));
+    match.setPatientsName(checked<PN>(patient.surname + "^" + patient.givenName + patient.laterNameGroups));
 }
 
 void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study) {

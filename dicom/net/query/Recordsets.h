@@ -11,6 +11,8 @@ struct PatientRow {
     std::string patientID;
     std::string givenName;
     std::string surname;
+    /// Those of the name after the first, each "=" and family^given.
+    std::string laterNameGroups;
 };
 
 struct StudyRow {
@@ -48,6 +50,7 @@ struct CPatientSet {
         {"PPATIENTID", &PatientRow::patientID},
         {"PSURNAME", &PatientRow::surname},
         {"PNAME", &PatientRow::givenName},
+        {"PNAMEGROUPS", &PatientRow::laterNameGroups},
     };
 };
 

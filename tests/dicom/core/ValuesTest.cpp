@@ -5,6 +5,11 @@
 #include "tests/dicom/support/LibraryTest.h"
 
 namespace dicom {
+
+void PrintTo(const PN::Group& group, std::ostream* stream) {
+    *stream << testing::PrintToString(group.family + "^" + group.given);
+}
+
 namespace {
 
 using namespace std::string_literals;
@@ -97,6 +102,7 @@ TEST(Values, HaveTheirTextForms) {
         {PN("Doe").toString(), "Doe, "},
         {PN("Doe^").toString(), "Doe, "},
         {PN("^Jane").toString(), ", Jane"},
+        {PN("Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1").toString(), "Wang, XiaoDong"},
         {rangeDA("19990101-19991231").toString(), "1/Jan/1999-31/Dec/1999"},
         {rangeDA(RangeKind::UpTo, "20000305").toString(), "-5/Mar/2000"},
         {rangeTM("0800-").toString(), "8:0:0-"},
@@ -109,6 +115,43 @@ TEST(Values, HaveTheirTextForms) {
     };
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
+}
+
+TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
+    using Groups = std::vector<PN::Group>;
+    // ISO 2022: two-byte sets of JIS X 0208 and 0212 in G0, Korean in G1, JIS X 0201 in G1 and in G0.
+    const std::string jis = "\x1B$B";
+    const std::string ascii = "\x1B(B";
+    const std::string mi = jis + "$^" + ascii;
+    const std::string so = jis + "$=" + ascii;
+    const std::string jun = jis + "=^" + ascii;
+    const std::string supplementary = "\x1B$(D=^" + ascii;
+    const std::string korean = "\x1B$)C\xFB\xF3";
+    const std::string katakana = "\xD4\xCF\xC0\xDE";
+    const std::string roman = "\x1B(J";
+    const std::string wang = "\xE7\x8E\x8B";
+    const std::string xiaoDong = "\xE5\xB0\x8F\xE6\x9D\xB1";
+    const std::pair<std::string, Groups> cases[] = {
+        {"", {{"", ""}}},
+        {"Doe^Jane^Q^Dr^Jr", {{"Doe", "Jane"}}},
+        {"Doe", {{"Doe", ""}}},
+        {"Wang^XiaoDong=" + wang + "^" + xiaoDong + "=\xE3\x83\xAF\xE3\x83\xB3^\xE3\x82\xB7",
+         {{"Wang", "XiaoDong"}, {wang, xiaoDong}, {"\xE3\x83\xAF\xE3\x83\xB3", "\xE3\x82\xB7"}}},
+        {"Wang^XiaoDong=" + wang + "^" + xiaoDong + "=", {{"Wang", "XiaoDong"}, {wang, xiaoDong}, {"", ""}}},
+        {"=" + wang + "^" + xiaoDong, {{"", ""}, {wang, xiaoDong}}},
+        {"Yamada==" + mi, {{"Yamada", ""}, {"", ""}, {mi, ""}}},
+        {"Yamada=" + mi + "^" + so + "=" + jun + "^" + supplementary,
+         {{"Yamada", ""}, {mi, so}, {jun, supplementary}}},
+        {mi + so + "^" + jun + "^" + jun + "=" + mi, {{mi + so, jun}, {mi, ""}}},
+        {katakana + "^x=" + jis + "$^" + roman + "^" + jis + "$=" + roman,
+         {{katakana, "x"}, {jis + "$^" + roman, jis + "$=" + roman}}},
+        {"Hong^Gildong=" + korean + "^" + korean, {{"Hong", "Gildong"}, {korean, korean}}},
+        // A set that is never left holds the rest; an escape without a designation stands alone.
+        {jis + "$^^=", {{jis + "$^^=", ""}}},
+        {"A\x1B^B", {{"A\x1B", "B"}}},
+    };
+    for (const auto& [text, groups] : cases)
+        EXPECT_EQ(PN(text).groups, groups) << text;
 }
 
 TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {

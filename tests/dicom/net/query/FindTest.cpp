@@ -143,6 +143,27 @@ TEST_P(Find, MatchesBytesWhateverTheirCharacterSet) {
                       });
 }
 
+TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
+    // In UTF-8, and in ISO 2022 with two-byte characters that hold the bytes of "^" and "=".
+    const std::string wang =
+        "Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1="
+        "\xE3\x83\xAF\xE3\x83\xB3^\xE3\x82\xB7\xE3\x83\xA3\xE3\x82\xAA\xE3\x83\x89\xE3\x83\xB3";
+    const std::string yamada = "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B=\x1B$B$d$^$@\x1B(B^"
+                               "\x1B$B$?$m$&\x1B$(D=^\x1B(B";
+    for (const auto& [uid, name] : {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}}) {
+        outputOf("dcmodify -nb -m 'PatientName=" + name + "' " + original(uid));
+        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
+    }
+    outputOf(indexerIn(folder.path()));
+
+    expect("PATIENT", {
+                          {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
+                          {{"PatientName=Wang"}, {wang + "|Q1|"}},
+                          {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
+                          {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
+                      });
+}
+
 TEST_P(Find, TakesABackslashForText) {
     if (GetParam() == Engine::PostgreSQL)
         source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
