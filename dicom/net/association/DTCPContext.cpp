@@ -57,8 +57,10 @@ void DTCPContext::acceptAssociation() {
         return refuse(": the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
 
     // A peer fails on its own side when its context was left out, so this line is all that says why.
-    if (!negotiation->leftOut.empty())
+    if (negotiation->deservesNotice)
         logNotice("DTCPContext server: " + negotiation->leftOut);
+    else if (!negotiation->leftOut.empty())
+        log("DTCPContext server: " + negotiation->leftOut);
     contexts_ = negotiation->acceptance.presentationContexts;
     titles_ = request.titles;
     peer_ = request.userInformation;

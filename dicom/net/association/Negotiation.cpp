@@ -25,6 +25,8 @@ public:
 
     void idTaken(ContextID id) { addOnce(ids_, toString(id)); }
 
+    bool leavesOutASupportedClass() const { return !syntaxesOfClasses_.empty(); }
+
     std::string text(std::size_t accepted, std::size_t proposed) const {
         if (accepted == proposed)
             return {};
@@ -97,9 +99,10 @@ std::optional<Negotiation> negotiate(const DAssociateRQ& request) {
     acceptance.userInformation.maximum.length = TCP_PDATA::maxPDULength;
     acceptance.userInformation.implementationClass.uid = library().implementationClassUID;
     acceptance.userInformation.implementationVersion.name = library().implementationVersionName.text;
-    std::string why =
-        leftOut.text(acceptance.presentationContexts.size(), request.presentationContexts.size());
-    return Negotiation{std::move(acceptance), std::move(why)};
+    const std::size_t accepted = acceptance.presentationContexts.size();
+    std::string why = leftOut.text(accepted, request.presentationContexts.size());
+    const bool deservesNotice = !why.empty() && (accepted == 0 || leftOut.leavesOutASupportedClass());
+    return Negotiation{std::move(acceptance), std::move(why), deservesNotice};
 }
 
 } // namespace dicom

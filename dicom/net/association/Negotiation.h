@@ -11,6 +11,9 @@ struct Negotiation {
     /// How many of the proposed contexts the acceptance takes, and why it leaves out the others, for the
     /// log. Empty if it takes them all.
     std::string leftOut;
+    /// Whether it takes none of them, or leaves out one of a class that is supported. A sender that proposes
+    /// every class it knows is not told about the others on standard error at each association.
+    bool deservesNotice = false;
 };
 
 /// The acceptance of a request; none if it is for another title or another version of the protocol.

@@ -85,16 +85,25 @@ TEST_F(Association, LogsOnceWhichProposedContextsItLeftOutAndWhy) {
         {{.contexts = {{1, ultrasoundUID}, {3, ctImageUID, {}}, {5, verificationUID}}},
          {"DTCPContext server: accepted 1 of 3 proposed contexts; abstract syntaxes not supported: " +
           std::string(ultrasoundUID) + "; no transfer syntax proposed for " + std::string(ctImageUID)}},
+        {{.contexts = {{1, ultrasoundUID}, {3, ctImageUID}}},
+         {"DTCPContext server: accepted 1 of 2 proposed contexts; abstract syntaxes not supported: " +
+          std::string(ultrasoundUID)}},
         {{.contexts = {{1, verificationUID}, {3, ctImageUID}}}, {}},
         {{.contexts = {{1, ultrasoundUID}}, .called = "OTHER"}, {}},
     };
+    // Only a context of a supported class, or all of them, is worth a line on standard error.
+    const bool onStandardError[] = {true, true, false, false, false};
     for (int number = 0; const auto& [request, lines] : cases) {
         const std::string marker = "test: case " + std::to_string(++number);
         log(marker);
+        testing::internal::CaptureStderr();
         Peer peer(port());
         peer.send(request.bytes());
         EXPECT_TRUE(peer.receivePdu().has_value());
         EXPECT_EQ(leftOutSince(marker), lines);
+        const bool wasOnStandardError =
+            testing::internal::GetCapturedStderr().find("proposed contexts") != std::string::npos;
+        EXPECT_EQ(wasOnStandardError, onStandardError[number - 1]) << marker;
     }
 
     // An independent peer that falls back to a plain syntax when the server leaves out its first choice.
