@@ -146,6 +146,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"an empty series", 0xC000, imageWith(attr::SeriesInstanceUID, "")},
         {"the wrong syntax", 0xC000, large, ctBigEndian},
         {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
+        {"too many items", 0xC000, withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)},
     };
     for (const auto& [what, status, dataSet, context, sopClass] : cases) {
         EXPECT_EQ(store(dataSet, context, sopClass), status) << what;
@@ -167,6 +168,9 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     EXPECT_EQ(store(imageWith(attr::StudyInstanceUID, "")), 0xC000);
     EXPECT_EQ(lastFailure(), "it has no StudyInstanceUID");
+    EXPECT_EQ(store(withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)), 0xC000);
+    EXPECT_EQ(lastFailure(),
+              "The data set has too many values and items [(0008,1140) ReferencedImageSequence]");
 }
 
 TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {
