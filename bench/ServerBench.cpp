@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 
 constexpr int sliceCount = 400;
 constexpr int senderCount = 8;
+/// Some 16 MB of them, the data set that costs a receiver the most memory for its size.
+constexpr std::size_t emptyItemCount = 1'900'000;
 
 const std::string defaults = "env -u TCP_NODELAY ";
 const std::string noDelay = "env TCP_NODELAY=1 ";
@@ -39,6 +41,12 @@ std::string writeSlices(const fs::path& folder) {
         test::SampleImage{.instanceUID = uid, .rows = 512, .columns = 512}.writeTo(name);
     }
     return test::readFile(name);
+}
+
+std::string imageWithEmptyItems(std::size_t count) {
+    dicom::DApplication library;
+    library.fillRegistry();
+    return test::withEmptyReferences({}, count);
 }
 
 std::string storescu(int port, const std::string& folder, const std::string& options = {}) {
@@ -123,6 +131,32 @@ public:
         });
     }
 
+    /// Also with a server of its own, since its peak is what counts.
+    void withEmptyItemsFromEachSender() {
+        const test::TemporaryFolder folder;
+        const test::ServerProgram server(folder.path());
+        const test::AssociateRequest storage{.contexts = {{1, test::ctImageUID}}};
+        const auto store = [&](const std::string& dataSet) {
+            test::Peer peer(server.port());
+            peer.associate(storage);
+            return peer.ask(1, test::CommandSet::storeRequest(test::ctImageUID, "1.2.3.4.5"), dataSet)
+                .status();
+        };
+        store(imageWithEmptyItems(0));
+
+        const double peakBefore = server.peakMegabytes();
+        std::vector<std::uint16_t> statuses(senderCount);
+        std::vector<std::jthread> senders;
+        for (std::uint16_t& status : statuses)
+            senders.emplace_back([&] { status = store(emptyItems_); });
+        senders.clear();
+        std::string answers = "(answered";
+        for (const std::uint16_t status : statuses)
+            answers += " " + dicom::toHexString(status).substr(4);
+        report_.figure("growth of peak memory, " + std::to_string(senderCount) + " senders of 16 MB of items",
+                       server.peakMegabytes() - peakBefore, "MB", atMost(400), answers + ")");
+    }
+
 private:
     bench::Work oneSender(const std::string& environment) const {
         return intoEmpty(store_,
@@ -157,6 +191,7 @@ private:
     const std::string scratch_ = folder_ / "scratch/";
     const std::string store_ = folder_ / "object-pool/";
     const std::string slice_ = writeSlices(slices_);
+    const std::string emptyItems_ = imageWithEmptyItems(emptyItemCount);
     const test::ServerProgram server_{folder_.path()};
 };
 
@@ -169,5 +204,6 @@ int main() {
     compare.withTheFloor();
     compare.withOneSender();
     compare.withItselfEarlier();
+    compare.withEmptyItemsFromEachSender();
     return report.exitCode();
 }

@@ -65,7 +65,7 @@ void ElementReader::require(std::uint64_t count) const {
 
 void ElementReader::admitParts(std::size_t count) {
     *partsOfDataSet_ += count;
-    if (*partsOfDataSet_ > maxParts)
+    if (*partsOfDataSet_ > maxParts_)
         throw DException("The data set has too many values and items");
 }
 

@@ -25,6 +25,10 @@ public:
     /// The most items, and texts in lists, that one data set may hold at all its levels together. Each takes
     /// up to a hundred times more room in memory than in the stream. A full disc's directory has far fewer.
     static constexpr std::size_t maxParts = 2'000'000;
+    /// The same for a data set from a peer, since many can arrive at once. An image keeps the most in an
+    /// XA's six lists of a value for each frame, and a long run has a few thousand frames. It refers to a few
+    /// thousand other images at most.
+    static constexpr std::size_t maxPartsFromPeer = 100'000;
 
     /// Reads to the end of the stream.
     ElementReader(DStreamBase& stream, const TransferSyntax& syntax) : stream_(stream), syntax_(&syntax) {}
@@ -61,7 +65,8 @@ public:
     /// Throws unless `count` more bytes can follow, both within the enclosing item and in the stream.
     void require(std::uint64_t count) const;
 
-    /// Counts towards `maxParts`, and throws beyond it. Ask before making room for them.
+    /// Counts towards `maxParts`, or `maxPartsFromPeer`, and throws beyond it. Ask before making room for
+    /// them.
     void admitParts(std::size_t count);
 
     /// Whether require() can vouch for a length. On a network stream it cannot, until the last fragment.
@@ -99,6 +104,7 @@ private:
     std::uint64_t end_ = DStreamBase::noLimit;
     int depth_ = 0;
     std::size_t parts_ = 0;
+    std::size_t maxParts_ = stream_.comesFromPeer() ? maxPartsFromPeer : maxParts;
     /// The readers of values and items are copies that count in the reader of their data set.
     std::size_t* partsOfDataSet_ = &parts_;
 };

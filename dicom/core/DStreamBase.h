@@ -39,6 +39,9 @@ public:
     /// Whether every byte has been read. A stream without a limit may have to wait for the answer.
     virtual bool atEnd() { return byteCount_ >= limit_; }
 
+    /// Whether the bytes come from a peer, whose data sets are held to tighter limits than a file's.
+    virtual bool comesFromPeer() const { return false; }
+
     StreamMode mode() const { return mode_; }
     std::uint64_t byteCount() const { return byteCount_; }
     /// The byte count at which the readable data ends.

@@ -18,6 +18,7 @@ public:
     void skipSection();
 
     bool atEnd() override;
+    bool comesFromPeer() const override { return true; }
 
     /// The unread bytes of the current fragment. Once atEnd() has answered no, there is at least one.
     std::size_t fragmentLeft() const { return fragmentLeft_; }

@@ -160,6 +160,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a number below them", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "-2147483649 ")},
         {"a number that is no number", 0xC000, imageSending(attr::SeriesNumber, "+12", "1-2")},
         {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
+        {"too many items", 0xC000, withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)},
     };
     for (const auto& [what, status, dataSet, context, sopClass] : cases) {
         EXPECT_EQ(store(dataSet, context, sopClass), status) << what;
@@ -188,6 +189,9 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(0018,0060) KVP]");
     EXPECT_EQ(store(imageWith(attr::StudyInstanceUID, "")), 0xC000);
     EXPECT_EQ(lastFailure(), "it has no StudyInstanceUID");
+    EXPECT_EQ(store(withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)), 0xC000);
+    EXPECT_EQ(lastFailure(),
+              "The data set has too many values and items [(0008,1140) ReferencedImageSequence]");
 }
 
 /// The data set in implicit VR little endian, ended before each of its elements up to its pixel data.

@@ -1,7 +1,9 @@
 #include "tests/dicom/support/SampleImage.h"
 
+#include "dicom/items/ReferencedSOPItems.h"
 #include "dicom/object/DFileContext.h"
 #include "dicom/object/Library.h"
+#include "tests/dicom/support/Bytes.h"
 
 namespace test {
 namespace {
@@ -111,6 +113,24 @@ std::shared_ptr<SOP> SampleImage::make() const {
 std::string SampleImage::writeTo(const std::string& fileName) const {
     DFileContext(fileName).write(*make());
     return fileName;
+}
+
+std::string withEmptyReferences(const SampleImage& recipe, std::size_t count) {
+    const auto image = recipe.make();
+    image->content().set(ReferencedImageSequence, std::list<Seq_001F>(1));
+    std::string dataSet = encode(image->content(), ImplicitVRLittleEndian::syntax);
+
+    // The one item stands between the sequence's header and its delimiter.
+    const std::string header =
+        implicitElement(ReferencedImageSequence.tag, "").substr(0, 4) + bytes("FF FF FF FF");
+    const std::size_t start = dataSet.find(header) + header.size();
+    const std::size_t end = dataSet.find(implicitElement(sequenceDelimiterTag, ""), start);
+    const std::string emptyItem = implicitElement(itemTag, "");
+    std::string items;
+    items.reserve(count * emptyItem.size());
+    for (std::size_t index = 0; index < count; ++index)
+        items += emptyItem;
+    return dataSet.replace(start, end - start, items);
 }
 
 } // namespace test

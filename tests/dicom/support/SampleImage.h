@@ -30,4 +30,8 @@ struct SampleImage {
     int frames = 1;
 };
 
+/// The image in implicit VR little endian, with a Referenced Image Sequence of `count` empty items: eight
+/// bytes each on the wire, and many times that in memory.
+std::string withEmptyReferences(const SampleImage& recipe, std::size_t count);
+
 } // namespace test
