@@ -5,7 +5,7 @@
 #include "platform/OdbcConnection.h"
 
 #include <chrono>
-#include <ranges>
+#include <span>
 
 namespace database {
 namespace {
@@ -27,7 +27,7 @@ std::string textTerm(std::string_view text) {
 /// whole. An empty group is "=" alone.
 std::string laterGroupsText(const PN& name) {
     std::string text;
-    for (const PN::Group& group : name.groups | std::views::drop(1))
+    for (const PN::Group& group : std::span(name.groups).subspan(1))
         text += group == PN::Group() ? "=" : "=" + group.family + "^" + group.given;
     const std::size_t returned =
         columnText(name.familyName()).size() + 1 + columnText(name.givenName()).size() + text.size();
