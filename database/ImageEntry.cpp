@@ -23,14 +23,23 @@ std::string textTerm(std::string_view text) {
     return sqlLiteral(columnText(text));
 }
 
+/// Null also for a name whose first family or given name is too long for its column: cut, it would be
+/// another name.
+const PN* nameOf(const DataSet& image) {
+    const PN* name = valueOf(image, attr::PatientsName);
+    const auto fits = [](const std::string& part) {
+        return part.size() <= platform::OdbcConnection::maxTextLength;
+    };
+    return name && fits(name->familyName()) && fits(name->givenName()) ? name : nullptr;
+}
+
 /// The groups after the first as a match returns them after family^given, or none if they do not fit
 /// whole. An empty group is "=" alone.
 std::string laterGroupsText(const PN& name) {
     std::string text;
     for (const PN::Group& group : std::span(name.groups).subspan(1))
         text += group == PN::Group() ? "=" : "=" + group.family + "^" + group.given;
-    const std::size_t returned =
-        columnText(name.familyName()).size() + 1 + columnText(name.givenName()).size() + text.size();
+    const std::size_t returned = name.familyName().size() + 1 + name.givenName().size() + text.size();
     return text.size() <= platform::OdbcConnection::maxTextLength && returned <= PN::maxLength ? text : "";
 }
 
@@ -60,7 +69,7 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
     const std::string study = sqlLiteral(place.study);
     const std::string series = sqlLiteral(place.series);
     const IS* number = valueOf(image, attr::ImageNumber);
-    const PN* name = valueOf(image, attr::PatientsName);
+    const PN* name = nameOf(image);
 
     std::vector<TableRow> rows{
         {"PATIENT",

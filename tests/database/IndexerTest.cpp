@@ -237,6 +237,8 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         {"A^B=" + x + "=" + x, "A|B|\n"},
         {y + "=" + y + "=" + y, y + "||\n"},
         {y + "=" + y + "^=" + z, y + "||=" + y + "^=" + z + "^\n"},
+        {std::string(256, 'w') + "^JOHN", y + "||=" + y + "^=" + z + "^\n"},
+        {"JOHN^" + std::string(256, 'w'), y + "||=" + y + "^=" + z + "^\n"},
     };
     int image = 0;
     for (const auto& [name, row] : cases)
