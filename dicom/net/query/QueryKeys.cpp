@@ -19,6 +19,22 @@ std::string unlessBlank(const std::string& text) {
     return isBlank(text) ? "" : text;
 }
 
+// Only the first group of a name is matched, so a key that names somebody by a later group alone would
+// match everybody.
+const PN& matchableName(const PN& name) {
+    const auto isNamed = [](const PN::Group& group) {
+        return !isBlank(group.family) || !isBlank(group.given);
+    };
+    const auto refusal = [] {
+        DVREncodingException unmatchable("a name key with nothing in its first group");
+        unmatchable.blame(attr::PatientsName.tag, attr::PatientsName.name);
+        return unmatchable;
+    };
+    if (!isNamed(name.groups.front()) && std::ranges::any_of(name.groups, isNamed))
+        throw refusal();
+    return name;
+}
+
 template <class Range, class Format>
 RangeTexts rangeTexts(const Range& range, Format format) {
     if (range.text.empty())
@@ -35,7 +51,7 @@ RangeTexts rangeTexts(const Range& range, Format format) {
 
 // Dates and times have a value even while they are absent; the other keys are then empty.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
-    const PN& name = identifier.getPatientsName();
+    const PN& name = matchableName(identifier.getPatientsName());
     return {
         .level = levelOf(identifier),
         .surname = unlessBlank(name.familyName()),

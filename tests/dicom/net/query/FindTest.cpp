@@ -232,6 +232,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S\0 1"s), "(0020,0010) StudyID"},
         {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "SMITH^\0^X"s),
          "(0010,0010) PatientsName"},
+        {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "=\xE7\x8E\x8B^X"),
+         "a name key with nothing in its first group [(0010,0010) PatientsName]"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
