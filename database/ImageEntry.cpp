@@ -15,12 +15,8 @@ using platform::sqlLiteral;
 
 constexpr const char* null = "NULL";
 
-std::string_view columnText(std::string_view text) {
-    return text.substr(0, platform::OdbcConnection::maxTextLength);
-}
-
 std::string textTerm(std::string_view text) {
-    return sqlLiteral(columnText(text));
+    return sqlLiteral(text.substr(0, platform::OdbcConnection::maxTextLength));
 }
 
 /// Null also for a name whose first family or given name is too long for its column: cut, it would be

@@ -93,13 +93,12 @@ struct Int32Range {
             return true;
         const bool isNegative = text.starts_with('-');
         const std::string_view digits = text.substr(isNegative || text.starts_with('+') ? 1 : 0);
-        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
-            return false;
+        constexpr std::int64_t bound = std::int64_t{1} << 31;
         std::int64_t magnitude = 0;
         for (const char digit : digits)
-            if ((magnitude = magnitude * 10 + (digit - '0')) > std::int64_t{1} << 31)
+            if (digit < '0' || digit > '9' || (magnitude = magnitude * 10 + (digit - '0')) > bound)
                 return false;
-        return magnitude < (std::int64_t{1} << 31) + isNegative;
+        return !digits.empty() && magnitude < bound + isNegative;
     }
 };
 
