@@ -4,7 +4,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <mutex>
 #include <vector>
 
@@ -163,6 +165,26 @@ void OdbcConnection::select(const std::string& sql, const std::function<void(Row
         }
         onRow(row);
     }
+}
+
+bool OdbcConnection::hasColumn(const std::string& table, std::string_view column) {
+    const Handle statement(SQL_HANDLE_STMT, connection_.get());
+    statement.check(
+        SQLExecDirect(statement.get(), inputText("SELECT * FROM " + table + " WHERE 1=0"), SQL_NTS));
+
+    SQLSMALLINT columnCount = 0;
+    statement.check(SQLNumResultCols(statement.get(), &columnCount));
+    const auto sameLetter = [](unsigned char a, unsigned char b) {
+        return std::toupper(a) == std::toupper(b);
+    };
+    for (SQLUSMALLINT number = 1; number <= columnCount; ++number) {
+        std::array<char, maxTextLength + 1> name{};
+        statement.check(SQLColAttribute(statement.get(), number, SQL_DESC_NAME, name.data(), name.size(),
+                                        nullptr, nullptr));
+        if (std::ranges::equal(std::string_view(name.data()), column, sameLetter))
+            return true;
+    }
+    return false;
 }
 
 void OdbcConnection::transaction(const std::function<void()>& work) {

@@ -56,8 +56,7 @@ TEST_P(EitherEngine, TakesADoubleQuotedNameForAColumnOnlyAndNeverForText) {
     EXPECT_THROW(valueOf(connection, "\"PNAMEGROUPS\""), OdbcError);
     EXPECT_THROW(connection.execute("CREATE INDEX PATIENT_BY_NOTHING ON PATIENT (\"NOTHING\")"), OdbcError);
     EXPECT_EQ(valueOf(connection, "count(" + connection.quoted("PPATIENTID") + ") FROM " +
-                                      connection.quoted(DatabaseLogin::fromEnvironment().owner()) + "." +
-                                      connection.quoted("PATIENT")),
+                                      DatabaseLogin::fromEnvironment().tableName(connection, "PATIENT")),
               "0");
 }
 
