@@ -1,4 +1,5 @@
-// Makes SQLite understand the queries as PostgreSQL does: it gains TO_DATE, and LIKE matches bytes.
+// Makes SQLite understand the queries as PostgreSQL does: it gains TO_DATE, LIKE matches bytes, and a name in
+// double quotes is only ever a name.
 // The ODBC driver loads this into every connection (LoadExt in odbc.ini). It calls the same shared
 // SQLite library as the driver, and so has no global state for the connections' threads to contend for.
 
@@ -95,8 +96,13 @@ extern "C" int sqlite3_extension_init(sqlite3* database, char** error, const sql
         return sqlite3_create_function(database, name, argumentCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                        nullptr, function, nullptr, nullptr);
     };
-    // The pragma defines both forms of LIKE anew, so it comes first.
-    int result = sqlite3_exec(database, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, error);
+    // Left to itself, SQLite takes a quoted name that names no column for a text, and answers with that.
+    int result = sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    if (result == SQLITE_OK)
+        result = sqlite3_db_config(database, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    // The pragma defines both forms of LIKE anew, so it comes before them.
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(database, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, error);
     if (result == SQLITE_OK)
         result = define("LIKE", 3, like);
     if (result == SQLITE_OK)

@@ -1,7 +1,9 @@
 // kelvane-index: run in the server's working directory, it enters the images of object-pool/ into the data
-// source. It fails if the database does; a file that has to be left out is only reported.
+// source, which it first brings up to date if an earlier version made it. It fails if the database does; a
+// file that has to be left out is only reported.
 
 #include "database/Indexer.h"
+#include "database/Upgrade.h"
 #include "dicom/app/DApplication.h"
 #include "dicom/net/query/QueryDatabase.h"
 
@@ -21,6 +23,9 @@ int main(int argc, char**) {
         application.fillRegistry();
 
         auto connection = dicom::QueryDatabase::connect(dicom::DatabaseLogin::fromEnvironment());
+        if (database::bringUpToDate(connection))
+            std::cout
+                << "Brought a data source of an earlier version up to date: every image is entered again.\n";
         const auto [added, alreadyKnown, leftOut, refused] = database::indexStore(connection);
         std::cout << added << " added, " << alreadyKnown << " already known, " << leftOut + refused
                   << " left out\n";

@@ -4,7 +4,9 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <mutex>
 #include <vector>
 
@@ -117,8 +119,20 @@ OdbcConnection::OdbcConnection(std::string_view dataSource,
     quote_ = information(SQL_IDENTIFIER_QUOTE_CHAR)[0];
 
     // A server can be set to take a backslash for an escape, with which a text could end its own literal.
-    if (information(SQL_DBMS_NAME) == "PostgreSQL")
+    const std::string engine = information(SQL_DBMS_NAME);
+    if (engine == "PostgreSQL")
         execute("SET standard_conforming_strings = on");
+
+    // SQLite takes a quoted name that names no column for a text, so that a query of a column that the table
+    // lacks would answer with its name. Only an extension can turn that off, and the driver goes on without
+    // one that it cannot load.
+    if (engine == "SQLite") {
+        const Handle statement(SQL_HANDLE_STMT, connection_.get());
+        if (SQL_SUCCEEDED(SQLExecDirect(statement.get(), inputText("SELECT \"no column\""), SQL_NTS)))
+            throw OdbcError(
+                "the SQLite data source takes a quoted name for a text: its LoadExt in odbc.ini has "
+                "to name kelvane-sqlite.so");
+    }
 }
 
 OdbcConnection::~OdbcConnection() = default;
@@ -151,6 +165,26 @@ void OdbcConnection::select(const std::string& sql, const std::function<void(Row
         }
         onRow(row);
     }
+}
+
+bool OdbcConnection::hasColumn(const std::string& table, std::string_view column) {
+    const Handle statement(SQL_HANDLE_STMT, connection_.get());
+    statement.check(
+        SQLExecDirect(statement.get(), inputText("SELECT * FROM " + table + " WHERE 1=0"), SQL_NTS));
+
+    SQLSMALLINT columnCount = 0;
+    statement.check(SQLNumResultCols(statement.get(), &columnCount));
+    const auto sameLetter = [](unsigned char a, unsigned char b) {
+        return std::toupper(a) == std::toupper(b);
+    };
+    for (SQLUSMALLINT number = 1; number <= columnCount; ++number) {
+        std::array<char, maxTextLength + 1> name{};
+        statement.check(SQLColAttribute(statement.get(), number, SQL_DESC_NAME, name.data(), name.size(),
+                                        nullptr, nullptr));
+        if (std::ranges::equal(std::string_view(name.data()), column, sameLetter))
+            return true;
+    }
+    return false;
 }
 
 void OdbcConnection::transaction(const std::function<void()>& work) {

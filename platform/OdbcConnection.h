@@ -36,6 +36,9 @@ public:
     void execute(const std::string& sql);
     void select(const std::string& sql, const std::function<void(Row)>& onRow);
 
+    /// Whether the table or view has a column of that name, in any case. It reads none of its rows.
+    bool hasColumn(const std::string& table, std::string_view column);
+
     /// What `work` executes takes effect as a whole, or, if it throws, not at all.
     void transaction(const std::function<void()>& work);
 

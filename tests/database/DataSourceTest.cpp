@@ -52,6 +52,14 @@ TEST_P(EitherEngine, ReadsALiteralBackAsItsText) {
     EXPECT_EQ(valueOf(connection, "NULL"), "");
 }
 
+TEST_P(EitherEngine, TakesADoubleQuotedNameForAColumnOnlyAndNeverForText) {
+    EXPECT_THROW(valueOf(connection, "\"PNAMEGROUPS\""), OdbcError);
+    EXPECT_THROW(connection.execute("CREATE INDEX PATIENT_BY_NOTHING ON PATIENT (\"NOTHING\")"), OdbcError);
+    EXPECT_EQ(valueOf(connection, "count(" + connection.quoted("PPATIENTID") + ") FROM " +
+                                      DatabaseLogin::fromEnvironment().tableName(connection, "PATIENT")),
+              "0");
+}
+
 TEST_P(EitherEngine, UndoesAFailedTransactionAndGoesOn) {
     const auto orphan = [&] {
         connection.execute("INSERT INTO PATIENT (PPATIENTID) VALUES ('undone')");
@@ -68,6 +76,15 @@ TEST(DataSource, SQLiteLooksUpTheStartOfAPatternInAnIndex) {
     connect().select("EXPLAIN QUERY PLAN SELECT * FROM PATIENT WHERE " + matchClause("PSURNAME", "SM?TH*"),
                      [&](OdbcConnection::Row row) { plan += row.back(); });
     EXPECT_THAT(plan, StartsWith("SEARCH PATIENT USING INDEX PATIENT_BY_SURNAME"));
+}
+
+TEST(DataSource, RefusesAnSQLiteSourceThatCouldNotLoadItsExtension) {
+    const DataSource source(Engine::SQLite);
+    const std::filesystem::path settings = std::getenv("ODBCINI");
+    std::string text = readFile(settings);
+    writeFile(settings, text.replace(text.find("kelvane-sqlite.so"), 6, "missing"));
+    EXPECT_THAT([] { QueryDatabase::connect(DatabaseLogin::fromEnvironment()); },
+                ThrowsMessage<OdbcError>(HasSubstr("LoadExt in odbc.ini has to name")));
 }
 
 TEST(DataSource, RefusesAWrongLoginWithoutShowingThePassword) {

@@ -76,6 +76,14 @@ std::string DataSource::sql(const std::string& statements) const {
     return outputOf(shell + " <" + folder_ / "statements.sql");
 }
 
+void DataSource::dropLaterNameGroups() const {
+    if (engine_ == Engine::SQLite)
+        sql("ALTER TABLE PATIENT DROP COLUMN PNAMEGROUPS");
+    else
+        sql("ALTER TABLE PATIENT DROP COLUMN PNAMEGROUPS CASCADE;\n"
+            "\\i '" KELVANE_SOURCE_DIR "/database/postgresql-views.sql'\n");
+}
+
 void DataSource::takeDown() {
     if (engine_ == Engine::SQLite)
         std::filesystem::rename(folder_ / "quarnexdb.sqlite", folder_ / "away");

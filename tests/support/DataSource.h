@@ -25,6 +25,10 @@ public:
     /// Runs SQL through the engine's own shell. Returns a line for each row, with "|" between the columns.
     std::string sql(const std::string& statements) const;
 
+    /// Makes it a source that a version before PATIENT.PNAMEGROUPS made, as that version's indexer would
+    /// have left it: with every row, and the first group of each name alone.
+    void dropLaterNameGroups() const;
+
     void takeDown();
     void bringUp();
 

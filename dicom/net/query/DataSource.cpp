@@ -35,6 +35,11 @@ std::string DatabaseLogin::owner() const {
     return inCapitals(user);
 }
 
+std::string DatabaseLogin::tableName(const platform::OdbcConnection& connection,
+                                     std::string_view table) const {
+    return connection.quoted(owner()) + "." + connection.quoted(table);
+}
+
 // Patients without an ID must not become one patient, so each of their studies stands for one.
 Place placeOf(const DataSet& image, std::string_view name) {
     if (const UI& uid = requiredUID(image, attr::SOPInstanceUID); uid.text != name)

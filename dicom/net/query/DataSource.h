@@ -7,9 +7,25 @@
 #include "dicom/core/ParsedValues.h"
 #include "dicom/core/Text.h"
 
+namespace platform {
+class OdbcConnection;
+}
+
 namespace dicom {
 
 inline constexpr std::string_view dataSourceName = "QUARNEXDB";
+
+/// A column that a data source made by an earlier version lacks. kelvane-index adds it at its start, and
+/// enters every stored image again to fill it.
+struct LaterColumn {
+    std::string_view table;
+    std::string_view name;
+    std::string_view type;
+};
+
+inline constexpr LaterColumn laterColumns[] = {
+    {"PATIENT", "PNAMEGROUPS", "VARCHAR(255)"},
+};
 
 struct DatabaseLogin {
     /// KELVANE_DB_USER, by default "main", and KELVANE_DB_PASSWORD.
@@ -17,6 +33,9 @@ struct DatabaseLogin {
 
     /// The owner of the tables: the user name in capitals.
     std::string owner() const;
+
+    /// A table as the server's queries name it: the owner's name and its own, each quoted.
+    std::string tableName(const platform::OdbcConnection& connection, std::string_view table) const;
 
     std::string user;
     std::string password;

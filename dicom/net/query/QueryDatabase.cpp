@@ -25,6 +25,16 @@ std::string subSelect(const std::string& column,
     return column + " IN(SELECT " + parentKey + " FROM " + parentTable + where(condition) + ")";
 }
 
+/// Says what to do if the source was made by an earlier version, whose table lacks a column of this one.
+void requireLaterColumns(platform::OdbcConnection& database,
+                         std::string_view table,
+                         const std::string& name) {
+    for (const LaterColumn& column : laterColumns)
+        if (column.table == table && !database.hasColumn(name, column.name))
+            throw platform::OdbcError("the data source has no column " + std::string(table) + "." +
+                                      std::string(column.name) + ": run build/kelvane-index to add it");
+}
+
 } // namespace
 
 platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
@@ -97,16 +107,17 @@ void QueryDatabase::query(std::vector<Row>& rows, const std::vector<BoundColumn<
         terms.emplace_back(term);
         fields.push_back(field);
     }
-    const std::string sql = "SELECT " + join(terms, ",") + " FROM " + database.quoted(login.owner()) + "." +
-                            database.quoted(Recordset::table) + where(filter_);
+    const std::string tableName = login.tableName(database, Recordset::table);
     try {
-        database.select(sql, [&](platform::OdbcConnection::Row texts) {
-            Row& row = rows.emplace_back();
-            for (std::size_t index = 0; index < texts.size(); ++index)
-                row.*fields[index] = texts[index];
-        });
+        database.select("SELECT " + join(terms, ",") + " FROM " + tableName + where(filter_),
+                        [&](platform::OdbcConnection::Row texts) {
+                            Row& row = rows.emplace_back();
+                            for (std::size_t index = 0; index < texts.size(); ++index)
+                                row.*fields[index] = texts[index];
+                        });
     } catch (const platform::OdbcError&) {
         log(Recordset::openFailure);
+        requireLaterColumns(database, Recordset::table, tableName);
         throw;
     }
     if (rows.empty())

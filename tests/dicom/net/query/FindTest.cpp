@@ -164,6 +164,31 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
                       });
 }
 
+TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
+    const std::string wang = "Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1=";
+    const auto send = [&](const std::string& uid, const std::string& changes) {
+        outputOf("dcmodify -nb " + changes + " " + original(uid));
+        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
+    };
+    // The row is then as an earlier indexer left it, with the first group of the name alone.
+    send("1.4.1.1", "-m 'PatientName=" + wang + "'");
+    outputOf(indexerIn(folder.path()));
+    source.dropLaterNameGroups();
+
+    Peer peer = associate({.contexts = {{1, findUID}}});
+    EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
+    EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run build/kelvane-index"));
+    EXPECT_THAT(find("STUDY", {"PatientID=Q1"}), ElementsAre("||500!|1.4|S4|"));
+
+    std::filesystem::copy_file(original("1.5.1.1"), original("1.6.1.1"));
+    send("1.6.1.1",
+         "-m PatientID=Q3 -m PatientName=NEW^ONE -m StudyInstanceUID=1.6 -m SeriesInstanceUID=1.6.1"
+         " -m SOPInstanceUID=1.6.1.1");
+    EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("8 added, 0 already known, 0 left out\n"));
+    expect("PATIENT", {{{"PatientID=Q*"}, {wang + "|Q1|", "Smith^|Q22|", "NEW^ONE|Q3|"}}});
+    EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("0 added, 8 already known, 0 left out\n"));
+}
+
 TEST_P(Find, TakesABackslashForText) {
     if (GetParam() == Engine::PostgreSQL)
         source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
