@@ -1,11 +1,14 @@
-// The program as a storage server, against an independent one and against what any server has to spend.
+// The program as a server: storing, against an independent one and against what any server has to spend,
+// and what its associations leave behind.
 
 #include "bench/support/Report.h"
 #include "dicom/app/DApplication.h"
+#include "dicom/object/SOPInstanceRef.h"
 #include "platform/AtomicFile.h"
 #include "platform/ListeningSocket.h"
 #include "tests/dicom/net/support/Peer.h"
 #include "tests/dicom/net/support/ServerProgram.h"
+#include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
 #include "tests/support/Files.h"
@@ -25,6 +28,9 @@ constexpr int sliceCount = 400;
 constexpr int senderCount = 8;
 /// Some 16 MB of them, the data set that costs a receiver the most memory for its size.
 constexpr std::size_t emptyItemCount = 1'900'000;
+constexpr int filmSessionCount = 300;
+/// Some 800 KB of them, just within what a peer's data set may hold.
+constexpr std::size_t emptyFilmBoxCount = 99'990;
 
 const std::string defaults = "env -u TCP_NODELAY ";
 const std::string noDelay = "env TCP_NODELAY=1 ";
@@ -47,6 +53,16 @@ std::string imageWithEmptyItems(std::size_t count) {
     dicom::DApplication library;
     library.fillRegistry();
     return test::withEmptyReferences({}, count);
+}
+
+/// A film session whose Referenced Film Box Sequence holds nothing but empty items, in implicit VR.
+std::string filmSessionWithEmptyItems(std::size_t count) {
+    std::string dataSet = test::bytes("00 20 00 05 FF FF FF FF");
+    const std::string emptyItem = test::bytes("FE FF 00 E0 00 00 00 00");
+    dataSet.reserve(dataSet.size() + (count + 1) * emptyItem.size());
+    for (std::size_t index = 0; index < count; ++index)
+        dataSet += emptyItem;
+    return dataSet + test::bytes("FE FF DD E0 00 00 00 00");
 }
 
 std::string storescu(int port, const std::string& folder, const std::string& options = {}) {
@@ -157,6 +173,26 @@ public:
                        server.peakMegabytes() - peakBefore, "MB", atMost(400), answers + ")");
     }
 
+    /// Print is open to everybody, so what matters is that nothing of an association outlives it.
+    void withFilmSessionsOneAfterAnother() {
+        const test::TemporaryFolder folder;
+        const test::ServerProgram server(folder.path());
+        const test::AssociateRequest print{.contexts = {{1, dicom::basicFilmSessionUID}}};
+        const std::string filmBoxes = filmSessionWithEmptyItems(emptyFilmBoxCount);
+        const auto create = test::CommandSet::request(0x0140, dicom::basicFilmSessionUID).withDataSet();
+        growth("over " + std::to_string(filmSessionCount) + " film sessions of 800 KB", server, atMost(100),
+               [&] {
+                   for (int count = 0; count < filmSessionCount; ++count) {
+                       test::Peer peer(server.port());
+                       peer.associate(print);
+                       if (const std::uint16_t status = peer.ask(1, create, filmBoxes).status(); status != 0)
+                           throw std::runtime_error("N-CREATE answered " + dicom::toHexString(status));
+                       peer.send(test::pdu(5, test::bytes("00 00 00 00")));
+                       peer.receiveToTheEnd();
+                   }
+               });
+    }
+
 private:
     bench::Work oneSender(const std::string& environment) const {
         return intoEmpty(store_,
@@ -205,5 +241,6 @@ int main() {
     compare.withOneSender();
     compare.withItselfEarlier();
     compare.withEmptyItemsFromEachSender();
+    compare.withFilmSessionsOneAfterAnother();
     return report.exitCode();
 }

@@ -1,11 +1,10 @@
 // The input is all that a peer sends, from its association request on. Each one meets the same server: it is
-// called KELVANE, has one indexed CT image of patient "P1", and holds the film session "1.9". Afterwards
-// every file of the store has to be readable.
+// called KELVANE and has one indexed CT image of patient "P1". Afterwards every file of the store has to be
+// readable.
 
 #include "dicom/app/DApplication.h"
 #include "dicom/net/server/CServerSocket.h"
 #include "dicom/object/DFileContext.h"
-#include "dicom/object/SOPInstanceRef.h"
 #include "fuzz/ElementMutation.h"
 #include "fuzz/Fuzzer.h"
 #include "tests/dicom/net/support/Wire.h"
@@ -31,8 +30,6 @@ struct Server {
         const test::SampleImage image;
         image.writeTo(application.storagePath(image.instanceUID));
         application.pool.registerStoredFile(image.instanceUID);
-        application.pool.keep(
-            application.registry.prototypeOf(basicFilmSessionUID).createWithInstanceUID("1.9"));
     }
 
     test::TemporaryFolder folder;

@@ -29,6 +29,11 @@ std::string Library::storagePath(const UI& uid) const {
     return storageDir + uid.text;
 }
 
+std::string Library::movedOutPath(const UI& uid) const {
+    // A UID has only digits and points, so this name can be neither a stored file nor a temporary one.
+    return storageDir + ".kept." + uid.text;
+}
+
 DFileContext Library::storedFile(const UI& uid) const {
     return DFileContext(storagePath(uid), platform::Links::Refuse);
 }

@@ -22,6 +22,10 @@ public:
     /// The file of a stored instance. Throws DException for a UID that cannot name one.
     std::string storagePath(const UI& uid) const;
 
+    /// The file to which the pool moves a kept instance out to make room. It is no stored instance's: the
+    /// scan of the store and the indexer pass over it.
+    std::string movedOutPath(const UI& uid) const;
+
     /// The stored instance's file, to be read only if it is a regular file of the store: a link in its
     /// place could hand out any file of the machine as this instance.
     DFileContext storedFile(const UI& uid) const;

@@ -13,8 +13,9 @@ namespace dicom {
 /// Knows every SOP instance by its UID: those in memory, and those that are files in the storage folder.
 ///
 /// An instance leaves memory with its last user, unless the pool has been told to keep() it. A kept
-/// instance is the only copy of its content, and leaves memory only by being written to its file, when
-/// get() needs the room. Freeing an instance never touches a file.
+/// instance is the only copy of its content. It leaves memory when get() needs the room, by being moved out
+/// to a file of the pool's own, and leaves the pool when it is discarded. Freeing an instance never touches
+/// a file, and the pool never writes or deletes a stored one.
 ///
 /// Every operation is safe from any thread.
 class ObjectPool {
@@ -48,6 +49,10 @@ public:
     /// From then on the instance counts for the length of its data set.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
 
+    /// Lets a kept instance go for good, and deletes the file that it was moved out to. A UID that names a
+    /// stored file, or no kept instance, stays as it is.
+    void discard(const UI& uid);
+
     bool contains(const UI& uid) const;
 
     /// The instance, loaded from its file if it is not in memory; null if the UID is unknown.
@@ -76,6 +81,8 @@ private:
         std::uint64_t size;
         /// Changes whenever the file is replaced.
         std::uint64_t version;
+        /// Whether the pool wrote it, under movedOutPath(), for a kept instance.
+        bool movedOut = false;
     };
 
     struct Copy {
@@ -94,6 +101,9 @@ private:
         std::optional<StoredFile> file;
         std::uint64_t lastUse = 0;
         bool swappable = true;
+
+        /// Whether nothing but the pool holds its content: a kept instance, or the file it was moved out to.
+        bool isPoolsOwn() const { return file ? file->movedOut : kept != nullptr; }
     };
 
     /// An object in memory. It is found by its address, since decoding can change its UID attribute.
@@ -113,6 +123,8 @@ private:
     Entries::iterator pickVictim(std::uint64_t lastUsedBefore);
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
     void writeToFile(const UI& key, Entry& entry);
+    /// Deletes the file that the entry's instance was moved out to, if there is one.
+    static void deleteMovedOutFile(const UI& key, const Entry& entry);
 
     /// Tries to move out an instance that has not been used since then, unless `size` more bytes fit or
     /// there is none. One that cannot be written is logged, and counts as used now.

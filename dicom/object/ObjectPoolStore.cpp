@@ -12,6 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+DFileContext fileOf(const UI& uid, bool isMovedOut) {
+    return isMovedOut ? DFileContext(library().movedOutPath(uid), platform::Links::Refuse)
+                      : library().storedFile(uid);
+}
+
 std::uint64_t readMegabytes(std::istream& text) {
     int megabytes = 0;
     text >> megabytes;
@@ -54,6 +59,7 @@ void ObjectPool::registerStoredFile(const UI& name) {
     Entry& entry = entries_[name];
     std::swap(entry, displaced);
     entry.file = {size, clock_++};
+    deleteMovedOutFile(name, displaced);
 }
 
 std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
@@ -71,7 +77,7 @@ std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
 
         while (evictOne(file->size, now)) {
         }
-        auto loaded = library().storedFile(uid).read();
+        auto loaded = fileOf(uid, file->movedOut).read();
         if (bindLoaded(loaded, uid, *file))
             return loaded;
     }
@@ -122,7 +128,8 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t lastUsedBefor
 }
 
 // The file is written under the lock, so that nobody takes the instance up meanwhile. What is kept is
-// small: received images are stored at once and never kept.
+// small: received images are stored at once and never kept. The file is the pool's own, so that a stored
+// image of the same UID, arriving meanwhile, can never be overwritten or deleted with it.
 std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
     writeToFile(key, entry);
     entry.copies.clear();
@@ -130,9 +137,28 @@ std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
 }
 
 void ObjectPool::writeToFile(const UI& key, Entry& entry) {
-    const std::string path = library().storagePath(key);
+    const std::string path = library().movedOutPath(key);
     DFileContext(path).write(*entry.kept);
-    entry.file = {fs::file_size(path), clock_++};
+    entry.file = {fs::file_size(path), clock_++, true};
+}
+
+void ObjectPool::discard(const UI& uid) {
+    std::shared_ptr<SOP> discarded;
+    const std::scoped_lock lock(mutex_);
+    const auto entry = entries_.find(uid);
+    if (entry == entries_.end() || !entry->second.isPoolsOwn())
+        return;
+    discarded = std::move(entry->second.kept);
+    deleteMovedOutFile(uid, entry->second);
+    entries_.erase(entry);
+}
+
+void ObjectPool::deleteMovedOutFile(const UI& key, const Entry& entry) {
+    if (!entry.file || !entry.file->movedOut)
+        return;
+    const std::string path = library().movedOutPath(key);
+    if (std::error_code failure; !fs::remove(path, failure) && failure)
+        log("DApplication: cannot delete " + path + ": " + failure.message());
 }
 
 } // namespace dicom

@@ -14,7 +14,7 @@ std::shared_ptr<SOP> SOPInstanceRef::dereference() const {
         throw DPtrException("SOP Class unknown");
     auto object = library().pool.get(sopInstanceUID);
     if (!object)
-        throw DPtrException("SOP Instance not present");
+        throw DPtrException(instanceNotPresent);
     return object;
 }
 

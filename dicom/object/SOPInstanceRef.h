@@ -23,6 +23,9 @@ struct SOPInstanceRef {
     UI sopInstanceUID;
 };
 
+/// What dereference() says of an instance that the pool does not hold.
+inline constexpr const char* instanceNotPresent = "SOP Instance not present";
+
 /// The classes of basic print management.
 inline constexpr std::string_view basicFilmSessionUID = "1.2.840.10008.5.1.1.1";
 inline constexpr std::string_view basicFilmBoxUID = "1.2.840.10008.5.1.1.2";

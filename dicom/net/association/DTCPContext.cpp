@@ -92,12 +92,12 @@ void DTCPContext::dispatch() {
 
 void DTCPContext::handleRelease() {
     readPDU<DReleaseRQ>(socket_);
-    state_ = State::Ended;
+    end();
     sendPDU(socket_, DReleaseRP());
 }
 
 void DTCPContext::abort() {
-    state_ = State::Ended;
+    end();
     if (socket_.isLost() || socket_.pduType() == PduType::Abort)
         return;
     try {
@@ -105,6 +105,11 @@ void DTCPContext::abort() {
     } catch (const DException&) {
         // The peer has gone meanwhile, and needs no telling.
     }
+}
+
+void DTCPContext::end() {
+    state_ = State::Ended;
+    filmSessions_.end();
 }
 
 bool DTCPContext::isCallerKnown() const {

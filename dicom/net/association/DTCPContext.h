@@ -4,6 +4,7 @@
 #include "dicom/net/dimse/Message.h"
 #include "dicom/net/dimse/Status.h"
 #include "dicom/net/pdu/DAssociateRQ.h"
+#include "dicom/net/services/FilmSessions.h"
 #include "dicom/object/SOP.h"
 
 namespace dicom {
@@ -45,6 +46,8 @@ private:
     void acceptAssociation();
     void handleRelease();
     void dispatch();
+    /// However the association ends, what it made ends with it.
+    void end();
 
     // The services, each in a file of its own.
     void serveEcho(Message& request);
@@ -93,6 +96,7 @@ private:
     std::vector<PresentationContext> contexts_;
     AssociationTitles titles_;
     DUserInformationItem peer_;
+    FilmSessions filmSessions_;
 };
 
 } // namespace dicom

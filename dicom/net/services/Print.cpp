@@ -1,4 +1,5 @@
-// N-CREATE, N-SET and N-ACTION. The print objects only live in the object pool: nothing is printed.
+// N-CREATE, N-SET and N-ACTION. The print objects only live in the object pool, for as long as the
+// association that made them: nothing is printed.
 
 #include "dicom/core/Log.h"
 #include "dicom/net/association/DTCPContext.h"
@@ -26,8 +27,8 @@ void setIdentity(SOP& instance, const UI& uid) {
     dynamic_cast<AbstractSOPCommonMod&>(instance).setSOPClassAndInstanceUID({instance.getSOPClassUID(), uid});
 }
 
-void modify(const SOPInstanceRef& reference, SOP& changes) {
-    const auto target = failingWith(Status::NoSuchInstance, [&] { return reference.dereference(); });
+void modify(const std::shared_ptr<SOP>& target, SOP& changes) {
+    // The session's UID may have come to name a stored image since.
     if (target->getSOPClassUID() != changes.getSOPClassUID())
         throw DException("The instance is not of the requested SOP class");
 
@@ -48,6 +49,7 @@ void DTCPContext::serveNCreate(Message& request) {
         const SOP& prototype = prototypeFor(request, command.getAffectedSOPClassUID());
         const UI uid = library().pool.newUID();
         const auto instance = receiveAttributes(request, prototype, uid, contextOf(request).transferSyntax);
+        filmSessions_.add(uid);
         library().pool.keep(instance, [&] { setIdentity(*instance, uid); });
         response.setAffectedSOPInstanceUID(uid);
     });
@@ -62,7 +64,9 @@ void DTCPContext::serveNSet(Message& request) {
         const SOP& prototype = prototypeFor(request, command.getRequestedSOPClassUID());
         const auto changes =
             receiveAttributes(request, prototype, library().pool.newUID(), contextOf(request).transferSyntax);
-        modify({command.getRequestedSOPClassUID(), command.getRequestedSOPInstanceUID()}, *changes);
+        const SOPInstanceRef reference{command.getRequestedSOPClassUID(),
+                                       command.getRequestedSOPInstanceUID()};
+        modify(failingWith(Status::NoSuchInstance, [&] { return filmSessions_.find(reference); }), *changes);
     });
     NSetRSPMsg response;
     respond(request, status, response);

@@ -23,10 +23,34 @@ CommandSet nSet(std::string_view instance, std::string_view sopClass = basicFilm
     return CommandSet::request(0x0120, sopClass).set(CommandSet::requestedInstance, instance).withDataSet();
 }
 
+const AssociateRequest printAndStorage{
+    .contexts = {{sessionContext, basicFilmSessionUID, {ExplicitVRLittleEndian::uid}},
+                 {imageContext, ctImageUID}}};
+
 class PrintServices : public ServerTest {
 protected:
-    Peer peer = associate({.contexts = {{sessionContext, basicFilmSessionUID, {ExplicitVRLittleEndian::uid}},
-                                        {imageContext, ctImageUID}}});
+    /// The UID of a new film session that holds `attributes`.
+    static std::string createSession(Peer& creator, std::string_view attributes = threeCopies) {
+        const auto created = creator.ask(sessionContext, nCreate().withDataSet(), attributes);
+        EXPECT_EQ(created.status(), 0);
+        return created.command.uid(CommandSet::affectedInstance);
+    }
+
+    /// Ends the association with a release, and waits until the server has closed.
+    static void release(Peer& peer) {
+        peer.send(pdu(5, bytes("00 00 00 00")));
+        EXPECT_THAT(peer.receiveToTheEnd(), testing::ElementsAre(6));
+    }
+
+    /// Moves every kept instance out to its file, as loading a stored image does while there is no room.
+    void makeRoom() {
+        SampleImage().writeTo(application.storagePath(storedImage));
+        application.pool.registerStoredFile(storedImage);
+        application.pool.get(storedImage);
+    }
+
+    const UI storedImage = "1.2.3.4.5";
+    Peer peer = associate(printAndStorage);
 };
 
 TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
@@ -74,7 +98,7 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
     EXPECT_EQ(peer.ask(imageContext, nSet(image.text, ctImageUID), otherPatient).status(), 0x0122);
     EXPECT_EQ(peer.ask(imageContext, nCreate(ctImageUID)).status(), 0x0122);
     EXPECT_EQ(peer.ask(sessionContext, nCreate("1.2.3")).status(), 0x0122);
-    EXPECT_EQ(peer.ask(sessionContext, nSet(image.text), onPaper).status(), 0x0110);
+    EXPECT_EQ(peer.ask(sessionContext, nSet(image.text), onPaper).status(), 0x0112);
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), onPaper.substr(0, 10)).status(), 0x0110);
     const std::string emptyItem = bytes("FE FF 00 E0 00 00 00 00");
     std::string tooManyFilmBoxes = bytes("00 20 00 05 'SQ' 00 00 FF FF FF FF");
@@ -87,6 +111,74 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
 
     EXPECT_EQ(application.pool.used(), 0U);
     EXPECT_EQ(application.pool.get(image)->content().get(attr::PatientID).text, "P1");
+}
+
+TEST_F(PrintServices, OnlyTheAssociationThatMadeASessionMayChangeIt) {
+    const std::string uid = createSession(peer);
+    const std::uint64_t usedBySession = application.pool.used();
+
+    Peer stranger = associate(printAndStorage);
+    EXPECT_EQ(stranger.ask(sessionContext, nSet(uid), onPaper).status(), 0x0112);
+    EXPECT_EQ(lastFailure(), "Pointer Dereference:SOP Instance not present");
+    EXPECT_EQ(application.pool.used(), usedBySession);
+    const std::string strangersOwn = createSession(stranger);
+    EXPECT_EQ(stranger.ask(sessionContext, nSet(strangersOwn), onPaper).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nSet(strangersOwn), onPaper).status(), 0x0112);
+
+    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
+    EXPECT_EQ(session->getNumberOfCopies().text, "3");
+    EXPECT_EQ(session->getMediumType().text, "PAPER");
+}
+
+TEST_F(PrintServices, ASessionLeavesThePoolWhenItsAssociationEndsInAnyWay) {
+    const std::pair<std::string, std::function<void(Peer&)>> endings[] = {
+        {"released", release},
+        {"aborted",
+         [](Peer& peer) {
+             peer.send(pdu(7, bytes("00 00 00 00")));
+             peer.receiveToTheEnd();
+         }},
+        {"broken off",
+         [](Peer& peer) {
+             peer.endSending();
+             peer.receiveToTheEnd();
+         }},
+    };
+    for (const auto& [ending, end] : endings) {
+        Peer creator = associate(printAndStorage);
+        const std::string uid = createSession(creator);
+        EXPECT_TRUE(application.pool.contains(uid)) << ending;
+        end(creator);
+        EXPECT_FALSE(application.pool.contains(uid)) << ending;
+        EXPECT_EQ(application.pool.used(), 0U) << ending;
+    }
+}
+
+TEST_F(PrintServices, ASessionThatWasMovedOutLeavesItsFileButAStoredImageStays) {
+    const std::string uid = createSession(peer);
+    makeRoom();
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
+
+    release(peer);
+    EXPECT_FALSE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_FALSE(application.pool.contains(uid));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 1);
+    EXPECT_EQ(application.pool.get(storedImage)->content().get(attr::PatientID).text, "P1");
+}
+
+TEST_F(PrintServices, AnImageStoredUnderASessionsUIDReplacesItAndOutlivesItsAssociation) {
+    const std::string uid = createSession(peer);
+    makeRoom();
+    const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
+    EXPECT_EQ(peer.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status(), 0);
+    EXPECT_FALSE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0x0110);
+
+    release(peer);
+    EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID);
+    EXPECT_TRUE(std::filesystem::exists(application.storagePath(uid)));
 }
 
 } // namespace

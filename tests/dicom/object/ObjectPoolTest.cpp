@@ -17,6 +17,7 @@ protected:
     }
 
     bool hasFile(const UI& name) const { return std::filesystem::exists(application.storagePath(name)); }
+    bool wasMovedOut(const UI& uid) const { return std::filesystem::exists(application.movedOutPath(uid)); }
     std::string patientOf(const UI& uid) { return asImage(pool.get(uid))->getPatientsName().text; }
 };
 
@@ -87,12 +88,12 @@ TEST_F(Pool, MakesRoomByWritingOutTheLeastRecentlyUsedKeptInstanceThatNobodyHold
 
     pool.memoryLimit = pool.used() + size - 1;
     pool.get("9");
-    EXPECT_TRUE(hasFile("4"));
-    EXPECT_FALSE(hasFile("3"));
+    EXPECT_TRUE(wasMovedOut("4"));
+    EXPECT_FALSE(wasMovedOut("3"));
 
     pool.memoryLimit = 0;
     EXPECT_EQ(patientOf("4"), "Oldest");
-    EXPECT_TRUE(hasFile("3"));
+    EXPECT_TRUE(wasMovedOut("3"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 3);
 }
 
@@ -100,21 +101,22 @@ TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
     store("9", "9");
     pool.keep(newImage("1", "Unwritable"));
     pool.keep(newImage("2"));
-    std::filesystem::create_directory(application.storagePath("1"));
+    std::filesystem::create_directory(application.movedOutPath("1"));
 
     EXPECT_EQ(patientOf("9"), "Doe");
     EXPECT_THAT(logLines(), testing::Contains("Exception caught: DFileContext: error writing file"));
-    EXPECT_TRUE(hasFile("2"));
+    EXPECT_TRUE(wasMovedOut("2"));
     EXPECT_EQ(patientOf("1"), "Unwritable");
 
-    std::filesystem::remove(application.storagePath("1"));
+    std::filesystem::remove(application.movedOutPath("1"));
     pool.get("9");
-    EXPECT_TRUE(hasFile("1"));
+    EXPECT_TRUE(wasMovedOut("1"));
 }
 
-TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUser) {
+TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUserButNotInItsFile) {
     store("1", "1");
     store("2", "2");
+    const std::string stored = test::readFile(application.storagePath("1"));
     {
         const auto image = asImage(pool.get("1"));
         pool.keep(image, [&] { image->setPatientsName("Changed"); });
@@ -122,6 +124,31 @@ TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUser) {
     pool.get("2");
     EXPECT_EQ(pool.used(), 0U);
     EXPECT_EQ(patientOf("1"), "Changed");
+    EXPECT_EQ(test::readFile(application.storagePath("1")), stored);
+}
+
+TEST_F(Pool, DiscardingAKeptInstanceDeletesTheFileThatItWasMovedOutToAndNoOther) {
+    store("9", "9");
+    pool.keep(newImage("1"));
+    pool.keep(newImage("2"));
+    pool.keep(newImage("3"));
+    pool.get("9");
+    ASSERT_TRUE(wasMovedOut("1") && wasMovedOut("2"));
+    pool.get("3");
+
+    for (const UI uid : {"1", "3", "9"})
+        pool.discard(uid);
+    EXPECT_FALSE(pool.contains("1") || wasMovedOut("1"));
+    EXPECT_FALSE(pool.contains("3") || wasMovedOut("3"));
+    EXPECT_EQ(pool.used(), 0U);
+    ASSERT_TRUE(pool.contains("9"));
+    EXPECT_EQ(patientOf("9"), "Doe");
+
+    store("2", "2", "Stored");
+    EXPECT_FALSE(wasMovedOut("2"));
+    pool.discard("2");
+    EXPECT_EQ(patientOf("2"), "Stored");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 2);
 }
 
 TEST_F(Pool, TheScanPassesOverWhatIsNotAStoredInstance) {

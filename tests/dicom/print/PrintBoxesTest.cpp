@@ -49,7 +49,7 @@ TEST_F(PrintBoxesTest, StayInMemoryWhileSessionsMakeRoom) {
     pool.memoryLimit = 0;
     EXPECT_NE(pool.get("1.2.3"), nullptr);
 
-    EXPECT_TRUE(std::filesystem::exists(application.storagePath(session)));
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(session)));
     EXPECT_EQ(pool.used(), usedByBoxes);
 }
 
