@@ -1,11 +1,13 @@
 #pragma once
 
 // What the server's queries and the indexer have to agree on: where the data source is, whose an image is,
-// and how a date and a time are spelt.
+// how a name is held, and how a date and a time are spelt.
 
 #include "dicom/coding/DataSet.h"
 #include "dicom/core/ParsedValues.h"
 #include "dicom/core/Text.h"
+
+#include <optional>
 
 namespace dicom {
 
@@ -43,6 +45,20 @@ const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) 
 /// series it belongs, or if it is another instance: no query could find it, or a retrieval would hand it
 /// out as that other one. Storing refuses what this refuses, so that every image stored can be found.
 Place placeOf(const DataSet& image, std::string_view name);
+
+/// A patient's name as its row holds it, and as C-FIND returns it: family^given, then "=family^given" for
+/// each later group, or "=" alone for an empty one.
+struct NameColumns {
+    /// None if the first family or given name is longer than its column: cut, it would be another name.
+    /// The later groups are left out if they need more than their column, or the whole more than a PN.
+    static std::optional<NameColumns> of(const PN& name);
+
+    std::string returnedName() const { return surname + "^" + givenName + laterGroups; }
+
+    std::string surname;
+    std::string givenName;
+    std::string laterGroups;
+};
 
 /// The SQL term for a date, given as DA::toString() shows it.
 std::string sqlDate(std::string_view dateText);
