@@ -2,6 +2,7 @@
 
 #include "dicom/core/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dicom {
@@ -143,8 +144,15 @@ std::string PN::givenName() const {
     return groups.front().given;
 }
 
+bool PN::Group::holdsName() const {
+    return !isBlank(family) || !isBlank(given);
+}
+
+// Japanese names are often sent with their ideographic and phonetic groups alone.
 std::string PN::toString() const {
-    return familyName() + ", " + givenName();
+    const auto named = std::ranges::find_if(groups, &Group::holdsName);
+    const Group& shown = named == groups.end() ? groups.front() : *named;
+    return shown.family + ", " + shown.given;
 }
 
 } // namespace dicom

@@ -80,6 +80,9 @@ private:
 class PN : public BoundedStringVR<320, IgnoreTSpaces, CharRepDefMinus<PNminus>> {
 public:
     struct Group {
+        /// Whether the family or the given name is more than blanks.
+        bool holdsName() const;
+
         std::string family;
         std::string given;
 
@@ -93,7 +96,7 @@ public:
     std::string familyName() const;
     std::string givenName() const;
 
-    /// "family, given" of the first group.
+    /// "family, given" of the first group that holds a name, or of the first group if none does.
     std::string toString() const;
 
     /// In the order of the text, the first included. There is always one.

@@ -103,6 +103,12 @@ TEST(Values, HaveTheirTextForms) {
         {PN("Doe^").toString(), "Doe, "},
         {PN("^Jane").toString(), ", Jane"},
         {PN("Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1").toString(), "Wang, XiaoDong"},
+        {PN("=\xE5\xB1\xB1\xE7\x94\xB0^\xE5\xA4\xAA\xE9\x83\x8E=\xE3\x82\x84\xE3\x81\xBE\xE3\x81\xA0^"
+            "\xE3\x81\x9F\xE3\x82\x8D\xE3\x81\x86")
+             .toString(),
+         "\xE5\xB1\xB1\xE7\x94\xB0, \xE5\xA4\xAA\xE9\x83\x8E"},
+        {PN(" ^ ==^Jane").toString(), ", Jane"},
+        {PN("=^=").toString(), ", "},
         {rangeDA("19990101-19991231").toString(), "1/Jan/1999-31/Dec/1999"},
         {rangeDA(RangeKind::UpTo, "20000305").toString(), "-5/Mar/2000"},
         {rangeTM("0800-").toString(), "8:0:0-"},
