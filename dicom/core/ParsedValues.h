@@ -12,7 +12,8 @@ namespace dicom {
 
 inline constexpr std::string_view ASplus = "DWMY";
 inline constexpr std::string_view DAplus;
-inline constexpr std::string_view PNminus{"\n\f\r\0", 4};
+// A name of several values is a list of PN, so a backslash in one would make two of it.
+inline constexpr std::string_view PNminus{"\\\n\f\r\0", 5};
 inline constexpr std::string_view TMplus = ".";
 
 /// A literal, a std::string or a std::string_view.

@@ -72,6 +72,7 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<PN>, "A^B\n", badCharacter},
         {checked<PN>, "SMITH^\0^X"s, badCharacter},
         {checked<PN>, "SMITH^JOHN\0"s, "SMITH^JOHN"},
+        {checked<PN>, "AB\\CD^EF", badCharacter},
         {checked<UI>, "1.2.3\0"s, "1.2.3"},
         {checked<UI>, "1.23\0\0"s, badCharacter},
         {checked<UI>, "../1", badCharacter},

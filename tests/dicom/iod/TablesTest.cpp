@@ -76,9 +76,7 @@ bool accepts(const AttributeDescriptor& attribute, int count) {
     if (widest == widestValues.end())
         return count == 1;
     const bool isBinary = widest->second.starts_with("Ab");
-    const auto value = read(attribute, join(std::vector(count, widest->second), isBinary ? "" : "\\"));
-    // A single name may hold a backslash.
-    return value && (count == 1 || value->toString().starts_with('<'));
+    return read(attribute, join(std::vector(count, widest->second), isBinary ? "" : "\\")) != nullptr;
 }
 
 /// For each binary VR, a value whose top bit is set, and whether the VR reads it as negative.

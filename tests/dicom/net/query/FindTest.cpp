@@ -164,22 +164,15 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
                       });
 }
 
-TEST_P(Find, TakesABackslashForText) {
-    if (GetParam() == Engine::PostgreSQL)
-        source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
-    source.sql("UPDATE PATIENT SET PSURNAME = 'A' || " +
-               std::string(GetParam() == Engine::SQLite ? "char" : "chr") + "(92) WHERE PPATIENTID = 'P2'");
-    expect("PATIENT", {
-                          {{R"(PatientName=\\' OR 1=1 --)"}, {}},
-                          {{R"(PatientName=*\\' OR 1=1 --)"}, {}},
-                          {{R"(PatientName=A\\^M*)"}, {R"(A\^MARY ANN|P2|)"}},
-                      });
-}
-
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRules) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
     EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire"));
+
+    // Sent on, a backslash would make two names of one.
+    source.sql("UPDATE PATIENT SET PSURNAME = 'A' || " +
+               std::string(GetParam() == Engine::SQLite ? "char" : "chr") + "(92) WHERE PPATIENTID = 'P2'");
+    EXPECT_THAT(find("PATIENT", {"PatientName=A*"}), ElementsAre("|P2|"));
 }
 
 TEST_P(Find, FailsWhileTheDatabaseIsDownAndWorksWhenItIsBack) {
@@ -234,6 +227,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
          "(0010,0010) PatientsName"},
         {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "=\xE7\x8E\x8B^X"),
          "a name key with nothing in its first group [(0010,0010) PatientsName]"},
+        {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "A\\^M*"),
+         "repertoire [(0010,0010) PatientsName]"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
