@@ -98,6 +98,7 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     std::filesystem::create_symlink(folder / "gone", pathOf("1.8"));
     std::filesystem::create_directory(pathOf("1.9"));
     storeSending("3.1", attr::PatientsName, "AB_CD", "AB\\CD");
+    store("3.2", [](DataSet& image) { image.set(attr::PatientID, "SMITH,J"); });
 
     EXPECT_THAT(index(),
                 AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
@@ -108,11 +109,13 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
                       HasSubstr("object-pool/1.9: Cannot open file: object-pool/1.9 is not a regular file"),
                       HasSubstr("object-pool/3.1: VR Encoding Protocol not met:unexpected character "
                                 "repertoire [(0010,0010) PatientsName]"),
-                      EndsWith("2 added, 0 already known, 8 left out\n")));
+                      HasSubstr("object-pool/3.2: its ID holds a comma, which a key takes for a list "
+                                "[(0010,0020) PatientID]"),
+                      EndsWith("2 added, 0 already known, 9 left out\n")));
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
-    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 8 left out\n"));
+    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 9 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
 }
 

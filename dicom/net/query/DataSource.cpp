@@ -44,6 +44,11 @@ Place placeOf(const DataSet& image, std::string_view name) {
     const std::string& study = requiredUID(image, attr::StudyInstanceUID).text;
     const std::string& series = requiredUID(image, attr::SeriesInstanceUID).text;
     const auto* id = valueOf(image, attr::PatientID);
+    if (id && id->text.find(patientIDSeparator) != std::string::npos) {
+        DException listed("its ID holds a comma, which a key takes for a list");
+        listed.blame(attr::PatientID.tag, attr::PatientID.name);
+        throw listed;
+    }
     return {id ? id->text : study, study, series};
 }
 

@@ -41,9 +41,14 @@ const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) 
     return value && !isBlank(value->text) ? value : nullptr;
 }
 
+/// What separates the IDs of a Patient ID key that lists several. No stored ID holds it, so no key splits
+/// one.
+inline constexpr char patientIDSeparator = ',';
+
 /// Where the image that is filed as `name` stands. Throws DException if it does not say to which study and
-/// series it belongs, or if it is another instance: no query could find it, or a retrieval would hand it
-/// out as that other one. Storing refuses what this refuses, so that every image stored can be found.
+/// series it belongs, if it is another instance, or if its Patient ID holds the separator: no query could
+/// find it, a retrieval would hand it out as that other one, or a key for it would ask for others. Storing
+/// refuses what this refuses, so that every image stored can be found.
 Place placeOf(const DataSet& image, std::string_view name);
 
 /// A patient's name as its row holds it, and as C-FIND returns it: family^given, then "=family^given" for
