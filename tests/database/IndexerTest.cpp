@@ -225,8 +225,12 @@ TEST_P(Indexer, NamesAPatientAfterTheirLatestImage) {
 }
 
 TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
-    const auto namedAfter = [&](const std::string& image, const std::string& name) {
-        store(image, [&](DataSet& content) { content.set(attr::PatientsName, name); });
+    const auto namedAfter = [&](const std::string& image, const std::string& name, const CS& characterSet) {
+        store(image, [&](DataSet& content) {
+            content.set(attr::PatientsName, name);
+            if (!characterSet.text.empty())
+                content.set(attr::SpecificCharacterSet, {characterSet});
+        });
         index();
         return source.sql("SELECT PSURNAME, PNAME, PNAMEGROUPS FROM PATIENT");
     };
@@ -235,7 +239,13 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
     const std::string x(127, 'x');
     const std::string y(106, 'y');
     const std::string z(103, 'z');
-    const std::pair<std::string, std::string> cases[] = {
+    // In GB18030 and GBK the second byte of qi is that of "^".
+    const std::string gbName = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+    const struct {
+        std::string name;
+        std::string row;
+        CS characterSet = "";
+    } cases[] = {
         {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n"},
         {"Wang^XiaoDong", "Wang|XiaoDong|\n"},
         {"=" + wang + "==", "||=" + wang + "^==\n"},
@@ -245,10 +255,12 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         {y + "=" + y + "^=" + z, y + "||=" + y + "^=" + z + "^\n"},
         {std::string(256, 'w') + "^JOHN", y + "||=" + y + "^=" + z + "^\n"},
         {"JOHN^" + std::string(256, 'w'), y + "||=" + y + "^=" + z + "^\n"},
+        {gbName, "\xCD\xF5|\xAB\x5E\xC3\xF7|\n", "GB18030"},
+        {"Wang^Qiming=" + gbName, "Wang|Qiming|=" + gbName + "\n", "GBK"},
     };
     int image = 0;
-    for (const auto& [name, row] : cases)
-        EXPECT_EQ(namedAfter("1." + std::to_string(++image), name), row) << name;
+    for (const auto& [name, row, characterSet] : cases)
+        EXPECT_EQ(namedAfter("1." + std::to_string(++image), name, characterSet), row) << name;
 }
 
 TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {

@@ -124,7 +124,7 @@ TEST(Values, HaveTheirTextForms) {
         EXPECT_EQ(actual, expected);
 }
 
-TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
+TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes) {
     using Groups = std::vector<PN::Group>;
     // ISO 2022: two-byte sets of JIS X 0208 and 0212 in G0, Korean in G1, JIS X 0201 in G1 and in G0.
     const std::string jis = "\x1B$B";
@@ -138,7 +138,17 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
     const std::string roman = "\x1B(J";
     const std::string wang = "\xE7\x8E\x8B";
     const std::string xiaoDong = "\xE5\xB0\x8F\xE6\x9D\xB1";
-    const std::pair<std::string, Groups> cases[] = {
+    // GB18030: the second byte of qi and of ji is that of "^"; a character of four bytes holds digits.
+    const std::string gbWang = "\xCD\xF5";
+    const std::string qiMing = "\xAB\x5E\xC3\xF7";
+    const std::string ji = "\xAD\x5E";
+    const std::string fourBytes = "\x95\x32\x82\x36";
+    constexpr auto gb = CharacterCoding::Gb18030;
+    const struct {
+        std::string text;
+        Groups groups;
+        CharacterCoding coding = CharacterCoding::Iso2022;
+    } cases[] = {
         {"", {{"", ""}}},
         {"Doe^Jane^Q^Dr^Jr", {{"Doe", "Jane"}}},
         {"Doe", {{"Doe", ""}}},
@@ -156,9 +166,17 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
         // A set that is never left holds the rest; an escape without a designation stands alone.
         {jis + "$^^=", {{jis + "$^^=", ""}}},
         {"A\x1B^B", {{"A\x1B", "B"}}},
+        {gbWang + "^" + qiMing, {{gbWang, qiMing}}, gb},
+        {gbWang + "^" + qiMing, {{gbWang, "\xAB"}}},
+        {"Wang^Qiming=" + gbWang + "^" + qiMing, {{"Wang", "Qiming"}, {gbWang, qiMing}}, gb},
+        {ji + "^" + fourBytes + ji + "^" + ji, {{ji, fourBytes + ji}}, gb},
+        {fourBytes + "^" + ji + "=" + ji, {{fourBytes, ji}, {ji, ""}}, gb},
+        // A lead byte that no character follows stands alone; escapes are no designations.
+        {"\x81=\xFE", {{"\x81", ""}, {"\xFE", ""}}, gb},
+        {"\x1B$B$^", {{"\x1B$B$", ""}}, gb},
     };
-    for (const auto& [text, groups] : cases)
-        EXPECT_EQ(PN(text).groups, groups) << text;
+    for (const auto& [text, groups, coding] : cases)
+        EXPECT_EQ(PN(text, coding).groups, groups) << text;
 }
 
 TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {

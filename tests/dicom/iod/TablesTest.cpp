@@ -298,7 +298,8 @@ show((short(row.owner), finding) for row in others for finding in departures(row
 10: Meta PreformattedGrayscaleImage
 11: PreformattedColorImage
 12: ContrastBolusAdministrationRoute
-13: Directory FilmSession Query
+13: Directory FilmSession
+14: Query
 16: ImageBox
 19: IconImage
 21: FilmBox

@@ -150,18 +150,26 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
         "\xE3\x83\xAF\xE3\x83\xB3^\xE3\x82\xB7\xE3\x83\xA3\xE3\x82\xAA\xE3\x83\x89\xE3\x83\xB3";
     const std::string yamada = "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B=\x1B$B$d$^$@\x1B(B^"
                                "\x1B$B$?$m$&\x1B$(D=^\x1B(B";
-    for (const auto& [uid, name] : {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}}) {
+    // In GB18030 the second byte of qi is that of "^".
+    const std::string wangQiming = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+    outputOf("dcmodify -nb -i 'SpecificCharacterSet=GB18030' " + original("1.3.1.1"));
+    for (const auto& [uid, name] :
+         {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}, {"1.3.1.1", wangQiming}}) {
         outputOf("dcmodify -nb -m 'PatientName=" + name + "' " + original(uid));
-        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
+        const std::string proposed = std::string_view(uid) == "1.3.1.1" ? "storescu -R -xs" : "storescu -R";
+        outputOf("TCP_NODELAY=1 " + tool(proposed) + " " + original(uid));
     }
     outputOf(indexerIn(folder.path()));
 
-    expect("PATIENT", {
-                          {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
-                          {{"PatientName=Wang"}, {wang + "|Q1|"}},
-                          {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
-                          {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
-                      });
+    expect("PATIENT",
+           {
+               {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
+               {{"PatientName=Wang"}, {wang + "|Q1|"}},
+               {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
+               {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
+               {{"SpecificCharacterSet=GB18030", "PatientName=" + wangQiming}, {wangQiming + "|P2|"}},
+               {{"SpecificCharacterSet=GB18030", "PatientName=*^\xAB\x5E*"}, {wangQiming + "|P2|"}},
+           });
 }
 
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRules) {
