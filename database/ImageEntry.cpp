@@ -5,7 +5,6 @@
 #include "platform/OdbcConnection.h"
 
 #include <chrono>
-#include <span>
 
 namespace database {
 namespace {
@@ -17,26 +16,6 @@ constexpr const char* null = "NULL";
 
 std::string textTerm(std::string_view text) {
     return sqlLiteral(text.substr(0, platform::OdbcConnection::maxTextLength));
-}
-
-/// Null also for a name whose first family or given name is too long for its column: cut, it would be
-/// another name.
-const PN* nameOf(const DataSet& image) {
-    const PN* name = valueOf(image, attr::PatientsName);
-    const auto fits = [](const std::string& part) {
-        return part.size() <= platform::OdbcConnection::maxTextLength;
-    };
-    return name && fits(name->familyName()) && fits(name->givenName()) ? name : nullptr;
-}
-
-/// The groups after the first as a match returns them after family^given, or none if they do not fit
-/// whole. An empty group is "=" alone.
-std::string laterGroupsText(const PN& name) {
-    std::string text;
-    for (const PN::Group& group : std::span(name.groups).subspan(1))
-        text += group == PN::Group() ? "=" : "=" + group.family + "^" + group.given;
-    const std::size_t returned = name.familyName().size() + 1 + name.givenName().size() + text.size();
-    return text.size() <= platform::OdbcConnection::maxTextLength && returned <= PN::maxLength ? text : "";
 }
 
 std::string termOf(const StringVR& value) {
@@ -65,14 +44,15 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
     const std::string study = sqlLiteral(place.study);
     const std::string series = sqlLiteral(place.series);
     const IS* number = valueOf(image, attr::ImageNumber);
-    const PN* name = nameOf(image);
+    const PN* patientsName = valueOf(image, attr::PatientsName);
+    const auto name = patientsName ? NameColumns::of(*patientsName) : std::nullopt;
 
     std::vector<TableRow> rows{
         {"PATIENT",
          {{"PPATIENTID", patient}},
-         {{"PSURNAME", name ? textTerm(name->familyName()) : null},
-          {"PNAME", name ? textTerm(name->givenName()) : null},
-          {"PNAMEGROUPS", name ? sqlLiteral(laterGroupsText(*name)) : null},
+         {{"PSURNAME", name ? sqlLiteral(name->surname) : null},
+          {"PNAME", name ? sqlLiteral(name->givenName) : null},
+          {"PNAMEGROUPS", name ? sqlLiteral(name->laterGroups) : null},
           {"PSEX", term(attr::PatientsSex)},
           {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}}},
         {"STUDY",

@@ -97,6 +97,11 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
         if (found || readForm != ReadForm::Optional)
             dataSet.presenceFlags_[index] =
                 readElement(reader, *attribute, readForm, dataSet.modifiableValueAt(index));
+
+        // It comes before every name, and tells how their bytes make up characters.
+        if (attribute == &attr::SpecificCharacterSet)
+            if (const MultiValue<CS>* terms = dataSet.find(attr::SpecificCharacterSet))
+                reader.setCharacterCoding(codingOf(terms->values));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "dicom/coding/Element.h"
 #include "dicom/core/ByteOrder.h"
+#include "dicom/core/CharacterCoding.h"
 #include "dicom/core/DStreamBase.h"
 #include "dicom/core/TransferSyntax.h"
 
@@ -38,6 +39,10 @@ public:
         : stream_(stream), syntax_(&syntax), onlyGroup_(onlyGroup) {}
 
     const TransferSyntax& syntax() const { return *syntax_; }
+
+    /// That of the data set being read, by which its names are split. Its items begin with it.
+    CharacterCoding characterCoding() const { return characterCoding_; }
+    void setCharacterCoding(CharacterCoding coding) { characterCoding_ = coding; }
 
     Tag peekTag();
     bool hasElement(Tag wanted);
@@ -99,6 +104,7 @@ private:
 
     DStreamBase& stream_;
     const TransferSyntax* syntax_;
+    CharacterCoding characterCoding_ = CharacterCoding::Iso2022;
     std::optional<std::uint16_t> onlyGroup_;
     /// The stream position at which the innermost item or value of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;

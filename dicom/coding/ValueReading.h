@@ -7,7 +7,7 @@
 #include "dicom/core/BinaryValues.h"
 #include "dicom/core/DException.h"
 #include "dicom/core/MultiValue.h"
-#include "dicom/core/StringVR.h"
+#include "dicom/core/ParsedValues.h"
 
 #include <list>
 
@@ -32,11 +32,19 @@ inline void throwUnlessAccepted(bool accepted) {
         throw DVREncodingException();
 }
 
+/// Checks a text that was read. A name is split by the character set of its data set.
+template <class Text>
+void validateRead(const ElementReader& reader, Text& value) {
+    if constexpr (std::same_as<Text, PN>)
+        value.coding = reader.characterCoding();
+    value.validate();
+}
+
 template <std::derived_from<StringVR> Text>
 void readValue(ElementReader& reader, const ElementHeader& header, Text& value) {
     throwUnlessAccepted(value.acceptsLength(header.length));
     value.text = readStringValue(reader, header.length);
-    value.validate();
+    validateRead(reader, value);
 }
 
 template <class Number>
@@ -60,7 +68,7 @@ void readValue(ElementReader& reader, const ElementHeader& header, MultiValue<Te
         Text& value = list.appendDefault();
         throwUnlessAccepted(value.acceptsLength(part.size()));
         value.text = std::move(part);
-        value.validate();
+        validateRead(reader, value);
     }
     throwUnlessAccepted(list.acceptCount(list.values.size()));
 }

@@ -2,6 +2,7 @@
 
 #include "dicom/core/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dicom {
@@ -17,57 +18,6 @@ std::string monthName(int month) {
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     return month >= 1 && month <= std::ssize(names) ? names[month - 1] : "";
 }
-
-// ISO 2022 designates a set to G0 by ESC, intermediate bytes and a final byte: ESC $ B, ESC $ @ and
-// ESC $ ( D a set of two-byte characters, ESC ( B and ESC ( J one of one-byte characters. While G0 holds a
-// two-byte set, the bytes 21 to 7E come in pairs. The sets of G1 use the bytes from 80 up, which are no
-// delimiters.
-class Iso2022Reader {
-public:
-    explicit Iso2022Reader(std::string_view text) : text_(text) {}
-
-    /// The position of the next byte that stands for itself, or the end of the text.
-    std::size_t next() {
-        while (at_ < text_.size()) {
-            if (static_cast<unsigned char>(text_[at_]) == escape)
-                readEscapeSequence();
-            else if (inTwoByteSet_ && isGraphic(at_))
-                at_ += isGraphic(at_ + 1) ? 2 : 1;
-            else
-                return at_++;
-        }
-        return text_.size();
-    }
-
-private:
-    static constexpr unsigned char escape = 0x1B;
-
-    bool inRange(std::size_t at, unsigned char low, unsigned char high) const {
-        return at < text_.size() && static_cast<unsigned char>(text_[at]) >= low &&
-               static_cast<unsigned char>(text_[at]) <= high;
-    }
-
-    bool isGraphic(std::size_t at) const { return inRange(at, 0x21, 0x7E); }
-
-    void readEscapeSequence() {
-        const std::size_t start = ++at_;
-        while (inRange(at_, 0x20, 0x2F))
-            ++at_;
-        const std::string_view intermediates = text_.substr(start, at_ - start);
-        // Without an intermediate byte it is no designation, and what follows stands for itself.
-        if (intermediates.empty() || !inRange(at_, 0x30, 0x7E))
-            return;
-        ++at_;
-        if (intermediates == "$" || intermediates == "$(")
-            inTwoByteSet_ = true;
-        else if (intermediates == "(")
-            inTwoByteSet_ = false;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-    bool inTwoByteSet_ = false;
-};
 
 } // namespace
 
@@ -121,7 +71,7 @@ void PN::parse() {
             (component == 0 ? groups.back().family : groups.back().given) = text.substr(start, end - start);
         start = end + 1;
     };
-    Iso2022Reader reader(text);
+    CharacterReader reader(text, coding);
     for (std::size_t at = reader.next(); at < text.size(); at = reader.next()) {
         if (text[at] == '^') {
             endComponent(at);
@@ -143,8 +93,15 @@ std::string PN::givenName() const {
     return groups.front().given;
 }
 
+bool PN::Group::holdsName() const {
+    return !isBlank(family) || !isBlank(given);
+}
+
+// Japanese names are often sent with their ideographic and phonetic groups alone.
 std::string PN::toString() const {
-    return familyName() + ", " + givenName();
+    const auto named = std::ranges::find_if(groups, &Group::holdsName);
+    const Group& shown = named == groups.end() ? groups.front() : *named;
+    return shown.family + ", " + shown.given;
 }
 
 } // namespace dicom

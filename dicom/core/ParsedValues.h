@@ -2,6 +2,7 @@
 
 // The value representations that keep the parts of their text as fields.
 
+#include "dicom/core/CharacterCoding.h"
 #include "dicom/core/StringVR.h"
 
 #include <concepts>
@@ -12,7 +13,8 @@ namespace dicom {
 
 inline constexpr std::string_view ASplus = "DWMY";
 inline constexpr std::string_view DAplus;
-inline constexpr std::string_view PNminus{"\n\f\r\0", 4};
+// A name of several values is a list of PN, so a backslash in one would make two of it.
+inline constexpr std::string_view PNminus{"\\\n\f\r\0", 5};
 inline constexpr std::string_view TMplus = ".";
 
 /// A literal, a std::string or a std::string_view.
@@ -75,11 +77,14 @@ private:
 };
 
 /// Person name: component groups separated by "=", which spell the name in letters, in ideographs and
-/// phonetically, each family^given^middle^prefix^suffix. A byte of a two-byte character of ISO 2022 is
-/// never a delimiter.
+/// phonetically, each family^given^middle^prefix^suffix. A byte within a character, as `coding` reads the
+/// text, is never a delimiter.
 class PN : public BoundedStringVR<320, IgnoreTSpaces, CharRepDefMinus<PNminus>> {
 public:
     struct Group {
+        /// Whether the family or the given name is more than blanks.
+        bool holdsName() const;
+
         std::string family;
         std::string given;
 
@@ -87,15 +92,20 @@ public:
     };
 
     PN() = default;
-    PN(const TextSource auto& source) : GenericStringVR(source) { parse(); }
+    PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::Iso2022)
+        : GenericStringVR(source), coding(coding) {
+        parse();
+    }
 
     /// Those of the first group.
     std::string familyName() const;
     std::string givenName() const;
 
-    /// "family, given" of the first group.
+    /// "family, given" of the first group that holds a name, or of the first group if none does.
     std::string toString() const;
 
+    /// That of the data set that the name was read from. Set it before the text is checked.
+    CharacterCoding coding = CharacterCoding::Iso2022;
     /// In the order of the text, the first included. There is always one.
     std::vector<Group> groups = std::vector<Group>(1);
 

@@ -43,9 +43,13 @@ TEST_P(EitherEngine, ConvertsTheSameDatesAndRefusesTheSame) {
 }
 
 TEST_P(EitherEngine, ReadsALiteralBackAsItsText) {
+    // A server that is set to take a backslash for an escape takes it for text all the same.
+    if (GetParam() == Engine::PostgreSQL)
+        source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
+    OdbcConnection afterwards = connect();
     for (const std::string text :
          {"O'NEIL", "' OR '1'='1", "\\'; DROP TABLE IMAGE; --", "? {fn now()} \"[x]\" /* $$", "M\xFCLLER"})
-        EXPECT_EQ(valueOf(connection, platform::sqlLiteral(text)), text);
+        EXPECT_EQ(valueOf(afterwards, platform::sqlLiteral(text)), text);
 
     EXPECT_THROW(platform::sqlLiteral(std::string_view("A\0'B", 4)), OdbcError);
     EXPECT_EQ(valueOf(connection, platform::sqlLiteral(std::string(300, 'x'))), std::string(255, 'x'));

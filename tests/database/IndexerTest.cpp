@@ -97,6 +97,8 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     std::filesystem::create_symlink(folder / "1.7", pathOf("1.7"));
     std::filesystem::create_symlink(folder / "gone", pathOf("1.8"));
     std::filesystem::create_directory(pathOf("1.9"));
+    storeSending("3.1", attr::PatientsName, "AB_CD", "AB\\CD");
+    store("3.2", [](DataSet& image) { image.set(attr::PatientID, "SMITH,J"); });
 
     EXPECT_THAT(index(),
                 AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
@@ -105,11 +107,15 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
                       HasSubstr("object-pool/1.7: Cannot open file: object-pool/1.7 is not a regular file"),
                       HasSubstr("object-pool/1.8: Cannot open file: object-pool/1.8 is not a regular file"),
                       HasSubstr("object-pool/1.9: Cannot open file: object-pool/1.9 is not a regular file"),
-                      EndsWith("2 added, 0 already known, 7 left out\n")));
+                      HasSubstr("object-pool/3.1: VR Encoding Protocol not met:unexpected character "
+                                "repertoire [(0010,0010) PatientsName]"),
+                      HasSubstr("object-pool/3.2: its ID holds a comma, which a key takes for a list "
+                                "[(0010,0020) PatientID]"),
+                      EndsWith("2 added, 0 already known, 9 left out\n")));
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
-    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 7 left out\n"));
+    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 9 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
 }
 
@@ -219,8 +225,12 @@ TEST_P(Indexer, NamesAPatientAfterTheirLatestImage) {
 }
 
 TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
-    const auto namedAfter = [&](const std::string& image, const std::string& name) {
-        store(image, [&](DataSet& content) { content.set(attr::PatientsName, name); });
+    const auto namedAfter = [&](const std::string& image, const std::string& name, const CS& characterSet) {
+        store(image, [&](DataSet& content) {
+            content.set(attr::PatientsName, name);
+            if (!characterSet.text.empty())
+                content.set(attr::SpecificCharacterSet, {characterSet});
+        });
         index();
         return source.sql("SELECT PSURNAME, PNAME, PNAMEGROUPS FROM PATIENT");
     };
@@ -229,7 +239,13 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
     const std::string x(127, 'x');
     const std::string y(106, 'y');
     const std::string z(103, 'z');
-    const std::pair<std::string, std::string> cases[] = {
+    // In GB18030 and GBK the second byte of qi is that of "^".
+    const std::string gbName = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+    const struct {
+        std::string name;
+        std::string row;
+        CS characterSet = "";
+    } cases[] = {
         {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n"},
         {"Wang^XiaoDong", "Wang|XiaoDong|\n"},
         {"=" + wang + "==", "||=" + wang + "^==\n"},
@@ -239,10 +255,12 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         {y + "=" + y + "^=" + z, y + "||=" + y + "^=" + z + "^\n"},
         {std::string(256, 'w') + "^JOHN", y + "||=" + y + "^=" + z + "^\n"},
         {"JOHN^" + std::string(256, 'w'), y + "||=" + y + "^=" + z + "^\n"},
+        {gbName, "\xCD\xF5|\xAB\x5E\xC3\xF7|\n", "GB18030"},
+        {"Wang^Qiming=" + gbName, "Wang|Qiming|=" + gbName + "\n", "GBK"},
     };
     int image = 0;
-    for (const auto& [name, row] : cases)
-        EXPECT_EQ(namedAfter("1." + std::to_string(++image), name), row) << name;
+    for (const auto& [name, row, characterSet] : cases)
+        EXPECT_EQ(namedAfter("1." + std::to_string(++image), name, characterSet), row) << name;
 }
 
 TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {

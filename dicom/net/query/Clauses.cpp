@@ -67,7 +67,7 @@ std::string matchClause(const std::string& column, const std::string& value) {
 }
 
 std::string listOrEqualClause(const std::string& column, const std::string& value) {
-    std::vector<std::string> items = split(value, ',');
+    std::vector<std::string> items = split(value, patientIDSeparator);
     if (items.size() <= 1)
         return matchClause(column, value);
 

@@ -5,6 +5,7 @@
 #include "platform/OdbcConnection.h"
 
 #include <cstdlib>
+#include <span>
 
 namespace dicom {
 namespace {
@@ -48,7 +49,27 @@ Place placeOf(const DataSet& image, std::string_view name) {
     const std::string& study = requiredUID(image, attr::StudyInstanceUID).text;
     const std::string& series = requiredUID(image, attr::SeriesInstanceUID).text;
     const auto* id = valueOf(image, attr::PatientID);
+    if (id && id->text.find(patientIDSeparator) != std::string::npos) {
+        DException listed("its ID holds a comma, which a key takes for a list");
+        listed.blame(attr::PatientID.tag, attr::PatientID.name);
+        throw listed;
+    }
     return {id ? id->text : study, study, series};
+}
+
+std::optional<NameColumns> NameColumns::of(const PN& name) {
+    const auto fits = [](const std::string& text) {
+        return text.size() <= platform::OdbcConnection::maxTextLength;
+    };
+    NameColumns columns{name.familyName(), name.givenName(), ""};
+    if (!fits(columns.surname) || !fits(columns.givenName))
+        return std::nullopt;
+
+    for (const PN::Group& group : std::span(name.groups).subspan(1))
+        columns.laterGroups += group == PN::Group() ? "=" : "=" + group.family + "^" + group.given;
+    if (!fits(columns.laterGroups) || columns.returnedName().size() > PN::maxLength)
+        columns.laterGroups.clear();
+    return columns;
 }
 
 std::string sqlDate(std::string_view dateText) {

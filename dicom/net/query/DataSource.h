@@ -1,11 +1,13 @@
 #pragma once
 
 // What the server's queries and the indexer have to agree on: where the data source is, whose an image is,
-// and how a date and a time are spelt.
+// how a name is held, and how a date and a time are spelt.
 
 #include "dicom/coding/DataSet.h"
 #include "dicom/core/ParsedValues.h"
 #include "dicom/core/Text.h"
+
+#include <optional>
 
 namespace platform {
 class OdbcConnection;
@@ -58,10 +60,29 @@ const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) 
     return value && !isBlank(value->text) ? value : nullptr;
 }
 
+/// What separates the IDs of a Patient ID key that lists several. No stored ID holds it, so no key splits
+/// one.
+inline constexpr char patientIDSeparator = ',';
+
 /// Where the image that is filed as `name` stands. Throws DException if it does not say to which study and
-/// series it belongs, or if it is another instance: no query could find it, or a retrieval would hand it
-/// out as that other one. Storing refuses what this refuses, so that every image stored can be found.
+/// series it belongs, if it is another instance, or if its Patient ID holds the separator: no query could
+/// find it, a retrieval would hand it out as that other one, or a key for it would ask for others. Storing
+/// refuses what this refuses, so that every image stored can be found.
 Place placeOf(const DataSet& image, std::string_view name);
+
+/// A patient's name as its row holds it, and as C-FIND returns it: family^given, then "=family^given" for
+/// each later group, or "=" alone for an empty one.
+struct NameColumns {
+    /// None if the first family or given name is longer than its column: cut, it would be another name.
+    /// The later groups are left out if they need more than their column, or the whole more than a PN.
+    static std::optional<NameColumns> of(const PN& name);
+
+    std::string returnedName() const { return surname + "^" + givenName + laterGroups; }
+
+    std::string surname;
+    std::string givenName;
+    std::string laterGroups;
+};
 
 /// The SQL term for a date, given as DA::toString() shows it.
 std::string sqlDate(std::string_view dateText);

@@ -20,7 +20,8 @@ Value checked(const std::string& text) {
 
 void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient) {
     match.setPatientID(checked<LO>(patient.patientID));
-    match.setPatientsName(checked<PN>(patient.surname + "^" + patient.givenName + patient.laterNameGroups));
+    const NameColumns name{patient.surname, patient.givenName, patient.laterNameGroups};
+    match.setPatientsName(checked<PN>(name.returnedName()));
 }
 
 void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study) {

@@ -44,6 +44,7 @@ DICOM_ATTRIBUTE(0x0020, 0x0013, ImageNumber, "IS", wildcardIS);
 class AbstractPatientRootQRMod : public AbstractModule {
 public:
     DICOM_ATTRIBUTES_FROM(attr::query,
+                          (SpecificCharacterSet, type3),
                           (SOPInstanceUID, type3),
                           (StudyDate, type3),
                           (StudyTime, type3),

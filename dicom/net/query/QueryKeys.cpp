@@ -22,15 +22,12 @@ std::string unlessBlank(const std::string& text) {
 // Only the first group of a name is matched, so a key that names somebody by a later group alone would
 // match everybody.
 const PN& matchableName(const PN& name) {
-    const auto isNamed = [](const PN::Group& group) {
-        return !isBlank(group.family) || !isBlank(group.given);
-    };
     const auto refusal = [] {
         DVREncodingException unmatchable("a name key with nothing in its first group");
         unmatchable.blame(attr::PatientsName.tag, attr::PatientsName.name);
         return unmatchable;
     };
-    if (!isNamed(name.groups.front()) && std::ranges::any_of(name.groups, isNamed))
+    if (!name.groups.front().holdsName() && std::ranges::any_of(name.groups, &PN::Group::holdsName))
         throw refusal();
     return name;
 }

@@ -11,7 +11,7 @@ struct PatientRow {
     std::string patientID;
     std::string givenName;
     std::string surname;
-    /// Those of the name after the first, each "=" and family^given.
+    /// The groups of the name after the first, as NameColumns holds them.
     std::string laterNameGroups;
 };
 

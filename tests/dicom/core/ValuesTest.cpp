@@ -72,6 +72,7 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<PN>, "A^B\n", badCharacter},
         {checked<PN>, "SMITH^\0^X"s, badCharacter},
         {checked<PN>, "SMITH^JOHN\0"s, "SMITH^JOHN"},
+        {checked<PN>, "AB\\CD^EF", badCharacter},
         {checked<UI>, "1.2.3\0"s, "1.2.3"},
         {checked<UI>, "1.23\0\0"s, badCharacter},
         {checked<UI>, "../1", badCharacter},
@@ -103,6 +104,12 @@ TEST(Values, HaveTheirTextForms) {
         {PN("Doe^").toString(), "Doe, "},
         {PN("^Jane").toString(), ", Jane"},
         {PN("Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1").toString(), "Wang, XiaoDong"},
+        {PN("=\xE5\xB1\xB1\xE7\x94\xB0^\xE5\xA4\xAA\xE9\x83\x8E=\xE3\x82\x84\xE3\x81\xBE\xE3\x81\xA0^"
+            "\xE3\x81\x9F\xE3\x82\x8D\xE3\x81\x86")
+             .toString(),
+         "\xE5\xB1\xB1\xE7\x94\xB0, \xE5\xA4\xAA\xE9\x83\x8E"},
+        {PN(" ^ ==^Jane").toString(), ", Jane"},
+        {PN("=^=").toString(), ", "},
         {rangeDA("19990101-19991231").toString(), "1/Jan/1999-31/Dec/1999"},
         {rangeDA(RangeKind::UpTo, "20000305").toString(), "-5/Mar/2000"},
         {rangeTM("0800-").toString(), "8:0:0-"},
@@ -117,7 +124,7 @@ TEST(Values, HaveTheirTextForms) {
         EXPECT_EQ(actual, expected);
 }
 
-TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
+TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes) {
     using Groups = std::vector<PN::Group>;
     // ISO 2022: two-byte sets of JIS X 0208 and 0212 in G0, Korean in G1, JIS X 0201 in G1 and in G0.
     const std::string jis = "\x1B$B";
@@ -131,7 +138,17 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
     const std::string roman = "\x1B(J";
     const std::string wang = "\xE7\x8E\x8B";
     const std::string xiaoDong = "\xE5\xB0\x8F\xE6\x9D\xB1";
-    const std::pair<std::string, Groups> cases[] = {
+    // GB18030: the second byte of qi and of ji is that of "^"; a character of four bytes holds digits.
+    const std::string gbWang = "\xCD\xF5";
+    const std::string qiMing = "\xAB\x5E\xC3\xF7";
+    const std::string ji = "\xAD\x5E";
+    const std::string fourBytes = "\x95\x32\x82\x36";
+    constexpr auto gb = CharacterCoding::Gb18030;
+    const struct {
+        std::string text;
+        Groups groups;
+        CharacterCoding coding = CharacterCoding::Iso2022;
+    } cases[] = {
         {"", {{"", ""}}},
         {"Doe^Jane^Q^Dr^Jr", {{"Doe", "Jane"}}},
         {"Doe", {{"Doe", ""}}},
@@ -149,9 +166,17 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideTwoByteCharacters) {
         // A set that is never left holds the rest; an escape without a designation stands alone.
         {jis + "$^^=", {{jis + "$^^=", ""}}},
         {"A\x1B^B", {{"A\x1B", "B"}}},
+        {gbWang + "^" + qiMing, {{gbWang, qiMing}}, gb},
+        {gbWang + "^" + qiMing, {{gbWang, "\xAB"}}},
+        {"Wang^Qiming=" + gbWang + "^" + qiMing, {{"Wang", "Qiming"}, {gbWang, qiMing}}, gb},
+        {ji + "^" + fourBytes + ji + "^" + ji, {{ji, fourBytes + ji}}, gb},
+        {fourBytes + "^" + ji + "=" + ji, {{fourBytes, ji}, {ji, ""}}, gb},
+        // A lead byte that no character follows stands alone; escapes are no designations.
+        {"\x81=\xFE", {{"\x81", ""}, {"\xFE", ""}}, gb},
+        {"\x1B$B$^", {{"\x1B$B$", ""}}, gb},
     };
-    for (const auto& [text, groups] : cases)
-        EXPECT_EQ(PN(text).groups, groups) << text;
+    for (const auto& [text, groups, coding] : cases)
+        EXPECT_EQ(PN(text, coding).groups, groups) << text;
 }
 
 TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {

@@ -60,5 +60,27 @@ TEST_F(BasicDirectoryTest, RequiresTheDirectoryInformationOnlyOnceItHasBegun) {
                  DDETypeException);
 }
 
+TEST_F(BasicDirectoryTest, SplitsTheNameOfEachRecordByTheCharacterSetOfThatRecord) {
+    // In GB18030 and GBK the second byte of qi is that of "^".
+    const std::string name = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+    std::list<Seq_006E> records;
+    for (const char* characterSet : {"GB18030", "", "GBK"}) {
+        Seq_006E& record = records.emplace_back();
+        if (*characterSet)
+            record.setSpecificCharacterSet({characterSet});
+        record.setPatientsName(name);
+    }
+    BasicDirectoryIOD written;
+    written.setDirectoryRecordSequence(records);
+
+    BasicDirectoryIOD directory;
+    test::decode(test::encode(written, ImplicitVRLittleEndian::syntax), directory,
+                 ImplicitVRLittleEndian::syntax);
+    std::vector<std::string> givenNames;
+    for (const Seq_006E& record : directory.getDirectoryRecordSequence())
+        givenNames.push_back(record.getPatientsName().givenName());
+    EXPECT_THAT(givenNames, testing::ElementsAre("\xAB\x5E\xC3\xF7", "\xAB", "\xAB\x5E\xC3\xF7"));
+}
+
 } // namespace
 } // namespace dicom

@@ -76,9 +76,7 @@ bool accepts(const AttributeDescriptor& attribute, int count) {
     if (widest == widestValues.end())
         return count == 1;
     const bool isBinary = widest->second.starts_with("Ab");
-    const auto value = read(attribute, join(std::vector(count, widest->second), isBinary ? "" : "\\"));
-    // A single name may hold a backslash.
-    return value && (count == 1 || value->toString().starts_with('<'));
+    return read(attribute, join(std::vector(count, widest->second), isBinary ? "" : "\\")) != nullptr;
 }
 
 /// For each binary VR, a value whose top bit is set, and whether the VR reads it as negative.
@@ -300,7 +298,8 @@ show((short(row.owner), finding) for row in others for finding in departures(row
 10: Meta PreformattedGrayscaleImage
 11: PreformattedColorImage
 12: ContrastBolusAdministrationRoute
-13: Directory FilmSession Query
+13: Directory FilmSession
+14: Query
 16: ImageBox
 19: IconImage
 21: FilmBox

@@ -156,6 +156,9 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"the wrong syntax", 0xC000, large, ctBigEndian},
         {"a NUL within the patient's ID", 0xC000, imageSending(attr::PatientID, "ALICE_EVE", "ALICE\0EVE"s)},
         {"a NUL within the name", 0xC000, imageSending(attr::PatientsName, "EVE^X", "EVE\0X"s)},
+        {"a comma in the patient's ID", 0xC000, imageWith(attr::PatientID, "SMITH,J")},
+        {"a backslash in the name", 0xC000, imageSending(attr::PatientsName, "AB_CD", "AB\\CD")},
+        {"one in its given name", 0xC000, imageSending(attr::PatientsName, "AB^CD_EF", "AB^CD\\EF")},
         {"a number beyond 32 bits", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "999999999999")},
         {"a number below them", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "-2147483649 ")},
         {"a number that is no number", 0xC000, imageSending(attr::SeriesNumber, "+12", "1-2")},
@@ -181,6 +184,11 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(store(imageSending(attr::PatientID, "ALICE_EVE", "ALICE\0EVE"s)), 0xC000);
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0020) PatientID]");
+    EXPECT_EQ(store(imageWith(attr::PatientID, "SMITH,J")), 0xC000);
+    EXPECT_EQ(lastFailure(), "its ID holds a comma, which a key takes for a list [(0010,0020) PatientID]");
+    EXPECT_EQ(store(imageSending(attr::PatientsName, "AB_CD", "AB\\CD")), 0xC000);
+    EXPECT_EQ(lastFailure(),
+              "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     std::string withoutKVP = good;
@@ -234,6 +242,11 @@ TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {
     subsampled->content().set(attr::BitsAllocated, 8);
     subsampled->content().set(attr::PhotometricInterpretation, "YBR_FULL_422");
     EXPECT_EQ(store(encode(subsampled->content(), ImplicitVRLittleEndian::syntax)), 0);
+}
+
+TEST_F(Store, KeepsEveryNameOfAnAttributeThatNamesSeveralPeople) {
+    EXPECT_EQ(store(imageWith(attr::OperatorsName, {"AB^CD", "EF"})), 0);
+    EXPECT_THAT(storedFile(), testing::HasSubstr("AB^CD\\EF"));
 }
 
 TEST_F(Store, StoresNothingOfAMessageWhoseLastFragmentNeverComes) {

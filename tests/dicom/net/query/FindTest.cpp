@@ -150,18 +150,26 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
         "\xE3\x83\xAF\xE3\x83\xB3^\xE3\x82\xB7\xE3\x83\xA3\xE3\x82\xAA\xE3\x83\x89\xE3\x83\xB3";
     const std::string yamada = "Yamada^Tarou=\x1B$B;3ED\x1B(B^\x1B$BB@O:\x1B(B=\x1B$B$d$^$@\x1B(B^"
                                "\x1B$B$?$m$&\x1B$(D=^\x1B(B";
-    for (const auto& [uid, name] : {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}}) {
+    // In GB18030 the second byte of qi is that of "^".
+    const std::string wangQiming = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+    outputOf("dcmodify -nb -i 'SpecificCharacterSet=GB18030' " + original("1.3.1.1"));
+    for (const auto& [uid, name] :
+         {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}, {"1.3.1.1", wangQiming}}) {
         outputOf("dcmodify -nb -m 'PatientName=" + name + "' " + original(uid));
-        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
+        const std::string proposed = std::string_view(uid) == "1.3.1.1" ? "storescu -R -xs" : "storescu -R";
+        outputOf("TCP_NODELAY=1 " + tool(proposed) + " " + original(uid));
     }
     outputOf(indexerIn(folder.path()));
 
-    expect("PATIENT", {
-                          {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
-                          {{"PatientName=Wang"}, {wang + "|Q1|"}},
-                          {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
-                          {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
-                      });
+    expect("PATIENT",
+           {
+               {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
+               {{"PatientName=Wang"}, {wang + "|Q1|"}},
+               {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
+               {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
+               {{"SpecificCharacterSet=GB18030", "PatientName=" + wangQiming}, {wangQiming + "|P2|"}},
+               {{"SpecificCharacterSet=GB18030", "PatientName=*^\xAB\x5E*"}, {wangQiming + "|P2|"}},
+           });
 }
 
 TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
@@ -189,22 +197,15 @@ TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
     EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("0 added, 8 already known, 0 left out\n"));
 }
 
-TEST_P(Find, TakesABackslashForText) {
-    if (GetParam() == Engine::PostgreSQL)
-        source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
-    source.sql("UPDATE PATIENT SET PSURNAME = 'A' || " +
-               std::string(GetParam() == Engine::SQLite ? "char" : "chr") + "(92) WHERE PPATIENTID = 'P2'");
-    expect("PATIENT", {
-                          {{R"(PatientName=\\' OR 1=1 --)"}, {}},
-                          {{R"(PatientName=*\\' OR 1=1 --)"}, {}},
-                          {{R"(PatientName=A\\^M*)"}, {R"(A\^MARY ANN|P2|)"}},
-                      });
-}
-
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRules) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
     EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire"));
+
+    // Sent on, a backslash would make two names of one.
+    source.sql("UPDATE PATIENT SET PSURNAME = 'A' || " +
+               std::string(GetParam() == Engine::SQLite ? "char" : "chr") + "(92) WHERE PPATIENTID = 'P2'");
+    EXPECT_THAT(find("PATIENT", {"PatientName=A*"}), ElementsAre("|P2|"));
 }
 
 TEST_P(Find, FailsWhileTheDatabaseIsDownAndWorksWhenItIsBack) {
@@ -259,6 +260,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
          "(0010,0010) PatientsName"},
         {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "=\xE7\x8E\x8B^X"),
          "a name key with nothing in its first group [(0010,0010) PatientsName]"},
+        {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "A\\^M*"),
+         "repertoire [(0010,0010) PatientsName]"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);

@@ -1,0 +1,59 @@
+#include "dicom/core/CharacterCoding.h"
+
+#include <algorithm>
+
+namespace dicom {
+namespace {
+
+constexpr unsigned char escape = 0x1B;
+
+} // namespace
+
+CharacterCoding codingOf(std::span<const CS> specificCharacterSet) {
+    const auto isGb = [](const CS& term) { return term.text == "GB18030" || term.text == "GBK"; };
+    return std::ranges::any_of(specificCharacterSet, isGb) ? CharacterCoding::Gb18030
+                                                           : CharacterCoding::Iso2022;
+}
+
+std::size_t CharacterReader::next() {
+    while (at_ < text_.size()) {
+        if (beginsGbCharacter())
+            at_ += gbCharacterLength();
+        else if (coding_ == CharacterCoding::Iso2022 && static_cast<unsigned char>(text_[at_]) == escape)
+            readEscapeSequence();
+        else if (inTwoByteSet_ && isGraphic(at_))
+            at_ += isGraphic(at_ + 1) ? 2 : 1;
+        else
+            return at_++;
+    }
+    return text_.size();
+}
+
+// Four bytes alternate between 81 to FE and a digit. A lead byte that nothing fits stands alone, and is no
+// delimiter either.
+std::size_t CharacterReader::gbCharacterLength() const {
+    if (inRange(at_ + 1, 0x30, 0x39) && inRange(at_ + 2, 0x81, 0xFE) && inRange(at_ + 3, 0x30, 0x39))
+        return 4;
+    return inRange(at_ + 1, 0x40, 0x7E) || inRange(at_ + 1, 0x80, 0xFE) ? 2 : 1;
+}
+
+// ISO 2022 designates a set to G0 by ESC, intermediate bytes and a final byte: ESC $ B, ESC $ @ and
+// ESC $ ( D a set of two-byte characters, ESC ( B and ESC ( J one of one-byte characters. While G0 holds a
+// two-byte set, the bytes 21 to 7E come in pairs. The sets of G1 use the bytes from 80 up, which are no
+// delimiters.
+void CharacterReader::readEscapeSequence() {
+    const std::size_t start = ++at_;
+    while (inRange(at_, 0x20, 0x2F))
+        ++at_;
+    const std::string_view intermediates = text_.substr(start, at_ - start);
+    // Without an intermediate byte it is no designation, and what follows stands for itself.
+    if (intermediates.empty() || !inRange(at_, 0x30, 0x7E))
+        return;
+    ++at_;
+    if (intermediates == "$" || intermediates == "$(")
+        inTwoByteSet_ = true;
+    else if (intermediates == "(")
+        inTwoByteSet_ = false;
+}
+
+} // namespace dicom

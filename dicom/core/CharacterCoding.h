@@ -1,0 +1,50 @@
+#pragma once
+
+// How the bytes of a text make up its characters, as far as telling a delimiter from a byte within a
+// character goes. Nothing is converted: a text stays the bytes that arrived.
+
+#include "dicom/core/StringValues.h"
+
+#include <span>
+
+namespace dicom {
+
+/// Follows from the Specific Character Set of a data set, which its items share unless they name their own.
+enum class CharacterCoding {
+    /// The default repertoire, ISO 8859, UTF-8 and ISO 2022: a byte below 80 stands for itself, unless ISO
+    /// 2022 has designated a set of two-byte characters to G0.
+    Iso2022,
+    /// GB18030, and GBK, its subset: a byte from 81 to FE begins a character of two or four bytes, whose
+    /// second byte may be that of "^" or "\".
+    Gb18030,
+};
+
+/// That of a data set whose Specific Character Set holds these terms.
+CharacterCoding codingOf(std::span<const CS> specificCharacterSet);
+
+/// Walks a text character by character, forward only.
+class CharacterReader {
+public:
+    CharacterReader(std::string_view text, CharacterCoding coding) : text_(text), coding_(coding) {}
+
+    /// The position of the next byte that stands for itself, or the end of the text.
+    std::size_t next();
+
+private:
+    bool inRange(std::size_t at, unsigned char low, unsigned char high) const {
+        return at < text_.size() && static_cast<unsigned char>(text_[at]) >= low &&
+               static_cast<unsigned char>(text_[at]) <= high;
+    }
+
+    bool isGraphic(std::size_t at) const { return inRange(at, 0x21, 0x7E); }
+    bool beginsGbCharacter() const { return coding_ == CharacterCoding::Gb18030 && inRange(at_, 0x81, 0xFE); }
+    std::size_t gbCharacterLength() const;
+    void readEscapeSequence();
+
+    std::string_view text_;
+    CharacterCoding coding_;
+    std::size_t at_ = 0;
+    bool inTwoByteSet_ = false;
+};
+
+} // namespace dicom
