@@ -1,5 +1,6 @@
 #include "database/StoredFiles.h"
 
+#include "database/ImageEntry.h"
 #include "dicom/object/Library.h"
 
 #include <sys/stat.h>
@@ -18,7 +19,7 @@ StoredFile examine(const std::filesystem::path& path) {
     const auto modified =
         std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     return {modified, std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
-                          std::to_string(modified.count())};
+                          std::to_string(modified.count()) + " r" + std::to_string(entryRevision)};
 }
 
 } // namespace

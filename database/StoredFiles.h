@@ -9,7 +9,8 @@ namespace database {
 /// A file of the storage folder, as it was before anything was read from it.
 struct StoredFile {
     std::chrono::nanoseconds modified{};
-    /// Changes whenever the file is replaced. It is empty if the file cannot be examined.
+    /// Changes whenever the file is replaced, and with the entryRevision by which its rows are made. It is
+    /// empty if the file cannot be examined.
     std::string stamp;
 };
 

@@ -28,8 +28,6 @@ bool bringUpToDate(platform::OdbcConnection& connection) {
                                    std::string(column.name) + " " + std::string(column.type));
         if (!std::ranges::all_of(dicom::laterColumns, read))
             connection.execute(postgresqlViews);
-        // The indexer of whichever store holds an image without a stamp enters it again from its file.
-        connection.execute("UPDATE IMAGE SET ISTAFILENAME = NULL");
     });
     return true;
 }

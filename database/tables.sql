@@ -3,7 +3,7 @@
 --
 -- A time is the text HH:MM:SS, which sorts as times do. ISOPINSTANCEUID is the name of the image's file
 -- in the storage folder, and ISTAFILENAME tells the indexer which file of that name the row was made from:
--- its inode, size and time of modification.
+-- its inode, size and time of modification, and the revision of the indexer's rules that made the row.
 --
 -- PSURNAME and PNAME are those of the first component group of the patient's name. PNAMEGROUPS holds the
 -- groups after it as a query returns them, each as "=" and family^given, an empty one as "=" alone; it is

@@ -1,3 +1,4 @@
+#include "database/ImageEntry.h"
 #include "dicom/object/DFileContext.h"
 #include "tests/dicom/support/LibraryTest.h"
 #include "tests/dicom/support/SampleImage.h"
@@ -261,6 +262,33 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
     int image = 0;
     for (const auto& [name, row, characterSet] : cases)
         EXPECT_EQ(namedAfter("1." + std::to_string(++image), name, characterSet), row) << name;
+}
+
+TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
+    const std::string gbName = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+    store("1.1", [&](DataSet& image) {
+        image.set(attr::PatientID, "GB");
+        image.set(attr::PatientsName, gbName);
+        image.set(attr::SpecificCharacterSet, {CS("GB18030")});
+    });
+    storeAs("SMITH_J", "SMITH", {"2.1.1"});
+    storeAs("C", "CAROL", {"3.1.1"});
+    index();
+
+    // As the revision before left them: the name cut where the second byte of qi is that of "^", and an ID
+    // that it took, but that a key would now split.
+    source.sql("UPDATE PATIENT SET PNAME = '\xAB' WHERE PPATIENTID = 'GB'");
+    const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
+    std::string file = readFile(pathOf("2.1.1"));
+    writeFile(pathOf("2.1.1"), file.replace(file.find("SMITH_J"), 7, "SMITH,J"));
+    std::filesystem::last_write_time(pathOf("2.1.1"), modified);
+    source.stampAsBefore(database::entryRevision);
+
+    EXPECT_THAT(index(), EndsWith("2 added, 0 already known, 1 left out\n"));
+    EXPECT_EQ(source.sql("SELECT PSURNAME, PNAME FROM PATIENT WHERE PPATIENTID = 'GB'"),
+              "\xCD\xF5|\xAB\x5E\xC3\xF7\n");
+    EXPECT_EQ(patients(), "C CAROL: 3.1.1; GB \xCD\xF5: 1.1");
+    EXPECT_THAT(index(), EndsWith("0 added, 2 already known, 1 left out\n"));
 }
 
 TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {

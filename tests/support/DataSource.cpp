@@ -84,6 +84,10 @@ void DataSource::dropLaterNameGroups() const {
             "\\i '" KELVANE_SOURCE_DIR "/database/postgresql-views.sql'\n");
 }
 
+void DataSource::stampAsBefore(int revision) const {
+    sql("UPDATE IMAGE SET ISTAFILENAME = replace(ISTAFILENAME, ' r" + std::to_string(revision) + "', '')");
+}
+
 void DataSource::takeDown() {
     if (engine_ == Engine::SQLite)
         std::filesystem::rename(folder_ / "quarnexdb.sqlite", folder_ / "away");

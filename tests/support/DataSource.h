@@ -26,8 +26,11 @@ public:
     std::string sql(const std::string& statements) const;
 
     /// Makes it a source that a version before PATIENT.PNAMEGROUPS made, as that version's indexer would
-    /// have left it: with every row, and the first group of each name alone.
+    /// have left it: with every row, and the first group of each name alone. The rows keep their stamps.
     void dropLaterNameGroups() const;
+
+    /// Gives every row the stamp that the indexer before `revision` gave it, of the same file.
+    void stampAsBefore(int revision) const;
 
     void takeDown();
     void bringUp();

@@ -17,8 +17,8 @@ namespace dicom {
 
 inline constexpr std::string_view dataSourceName = "QUARNEXDB";
 
-/// A column that a data source made by an earlier version lacks. kelvane-index adds it at its start, and
-/// enters every stored image again to fill it.
+/// A column that a data source made by an earlier version lacks. kelvane-index adds it at its start, and,
+/// since the column came with a new revision of the indexer's rules, enters every stored image again.
 struct LaterColumn {
     std::string_view table;
     std::string_view name;

@@ -1,3 +1,4 @@
+#include "database/ImageEntry.h"
 #include "tests/dicom/net/query/QueryTest.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/support/Command.h"
@@ -182,6 +183,7 @@ TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
     send("1.4.1.1", "-m 'PatientName=" + wang + "'");
     outputOf(indexerIn(folder.path()));
     source.dropLaterNameGroups();
+    source.stampAsBefore(database::entryRevision);
 
     Peer peer = associate({.contexts = {{1, findUID}}});
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
