@@ -131,7 +131,7 @@ OdbcConnection::OdbcConnection(std::string_view dataSource,
         if (SQL_SUCCEEDED(SQLExecDirect(statement.get(), inputText("SELECT \"no column\""), SQL_NTS)))
             throw OdbcError(
                 "the SQLite data source takes a quoted name for a text: its LoadExt in odbc.ini has "
-                "to name kelvane-sqlite.so");
+                "to name this version's kelvane-sqlite.so");
     }
 }
 
