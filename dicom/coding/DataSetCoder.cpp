@@ -63,6 +63,10 @@ bool readElement(ElementReader& reader,
 
     ElementReader valueReader = reader.valueReader(header);
     value.read(valueReader, header);
+    // A list of nothing but padding has no values, like one of length 0.
+    if (form != ReadForm::Type1 && value.isListWithoutValues())
+        return false;
+    throwUnlessAccepted(value.acceptsItsCount());
     return true;
 } catch (DException& failure) {
     failure.blame(attribute.tag, attribute.name);

@@ -49,6 +49,16 @@ imageSending(const Attribute<Holder>& attribute, const std::string& written, con
     return dataSet.replace(dataSet.find(written), written.size(), sent);
 }
 
+/// An image of the class in which the attribute, set to hold "12", holds the bytes `sent` instead.
+template <class Holder>
+std::string imageSending(ImageClass imageClass, const Attribute<Holder>& attribute, std::string_view sent) {
+    const auto image = SampleImage{.imageClass = imageClass}.make();
+    image->content().set(attribute, Holder{"12"});
+    std::string dataSet = encode(image->content(), ImplicitVRLittleEndian::syntax);
+    const std::string written = implicitElement(attribute.tag, "12");
+    return dataSet.replace(dataSet.find(written), written.size(), implicitElement(attribute.tag, sent));
+}
+
 std::string beforePixels(const std::string& dataSet) {
     return dataSet.substr(0, dataSet.find(bytes("E0 7F 10 00")));
 }
@@ -222,6 +232,35 @@ TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
             EXPECT_EQ(sender.ask(1, CommandSet::storeRequest(sopClass, uid.text), dataSet).status(), 0xA900);
             EXPECT_THAT(lastFailure(), testing::AnyOf(missingPixels, "The image has no pixel data"));
         }
+    }
+}
+
+TEST_F(Store, TakesAValueOfNothingButPaddingAsAnEmptyOneAndReadsBackEveryImageThatItTakes) {
+    const struct {
+        const char* what;
+        std::uint16_t status;
+        std::string dataSet;
+    } cases[] = {
+        {"an empty shutter shape", 0xC000, imageSending(ImageClass::XA, attr::ShutterShape, "")},
+        {"a shutter shape of a NUL", 0xC000, imageSending(ImageClass::XA, attr::ShutterShape, "\0"s)},
+        {"a shutter shape of two NULs", 0xC000, imageSending(ImageClass::XA, attr::ShutterShape, "\0\0"s)},
+        {"a shutter shape of a NUL and a blank", 0xC000,
+         imageSending(ImageClass::XA, attr::ShutterShape, "\0 "s)},
+        {"an image type of NULs", 0, imageSending(ImageClass::XA, attr::ImageType, "\0\0"s)},
+        {"other IDs of NULs", 0, imageSending(ImageClass::XA, attr::OtherPatientIDs, "\0\0"s)},
+        {"a window width of NULs", 0, imageSending(ImageClass::XA, attr::WindowWidth, "\0\0"s)},
+        {"an operator of NULs and blanks", 0, imageSending(ImageClass::XA, attr::OperatorsName, "\0\0  "s)},
+        {"a calibration time of NULs", 0, imageSending(ImageClass::XA, attr::TimeOfLastCalibration, "\0"s)},
+    };
+    Peer sender = associate({.contexts = {{xaImplicit, xaImageUID}}});
+    for (const auto& [what, status, dataSet] : cases) {
+        EXPECT_EQ(sender.ask(xaImplicit, CommandSet::storeRequest(xaImageUID, uid.text), dataSet).status(),
+                  status)
+            << what;
+        if (status == 0) {
+            EXPECT_NO_THROW(application.storedFile(uid).read()) << what;
+        }
+        fs::remove(application.storagePath(uid));
     }
 }
 
