@@ -73,6 +73,12 @@ bool readElement(ElementReader& reader,
     throw;
 }
 
+/// Whether nothing follows up to the place of the pixel data.
+bool endsBeforePixels(ElementReader& reader) {
+    const Tag next = reader.peekTag();
+    return next == ElementReader::endTag || (next > pixelDataTag && next.group != delimiterGroup);
+}
+
 std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& image) {
     if (!attribute.isSigned)
         return attribute.vr;
@@ -80,6 +86,10 @@ std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& 
 }
 
 } // namespace
+
+DMissingPixelDataException::DMissingPixelDataException() {
+    blame(attr::PixelData.tag, attr::PixelData.name);
+}
 
 bool hasSignedPixels(const DataSet& image) {
     const US* representation = image.find(attr::PixelRepresentation);
@@ -98,6 +108,10 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
             moduleAbsent[module] = !found;
 
         const ReadForm readForm = gate && moduleAbsent[*gate] ? ReadForm::Optional : form.read;
+        // Whatever it misses first, a data set that ends before its pixels misses them.
+        if (!found && readForm != ReadForm::Optional && attribute->tag <= pixelDataTag &&
+            dataSet.canHoldPixels() && endsBeforePixels(reader))
+            throw DMissingPixelDataException();
         if (found || readForm != ReadForm::Optional)
             dataSet.presenceFlags_[index] =
                 readElement(reader, *attribute, readForm, dataSet.modifiableValueAt(index));

@@ -204,22 +204,6 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "The data set has too many values and items [(0008,1140) ReferencedImageSequence]");
 }
 
-/// The data set in implicit VR little endian, ended before each of its elements up to its pixel data.
-std::vector<std::string> shortenedBeforePixels(const std::string& dataSet) {
-    const auto number = [&](std::size_t at, int size) {
-        std::uint32_t value = 0;
-        for (int byte = size - 1; byte >= 0; --byte)
-            value = value << 8 | static_cast<std::uint8_t>(dataSet.at(at + byte));
-        return value;
-    };
-    std::vector<std::string> shortened;
-    for (std::size_t at = 0;
-         Tag{std::uint16_t(number(at, 2)), std::uint16_t(number(at + 2, 2))} != pixelDataTag;
-         at += 8 + number(at + 4, 4))
-        shortened.push_back(dataSet.substr(0, at));
-    return shortened;
-}
-
 TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
     const std::string missingPixels = "Data Element Type Protocol not met [(7FE0,0010) PixelData]";
     for (const ImageClass imageClass : allImageClasses) {
