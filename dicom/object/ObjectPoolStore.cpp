@@ -130,9 +130,9 @@ std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
 }
 
 void ObjectPool::writeToFile(const UI& key, Entry& entry) {
-    const std::string path = library().storagePath(key);
-    DFileContext(path).write(*entry.kept);
-    entry.file = {fs::file_size(path), clock_++};
+    const DFileContext file = library().storedFile(key);
+    file.write(*entry.kept);
+    entry.file = {fs::file_size(file.fileName), clock_++};
 }
 
 } // namespace dicom

@@ -43,7 +43,7 @@ void store(Message& request,
            const SOP& prototype,
            const UI& transferSyntax,
            const SOPInstanceRef& requested) {
-    const std::string path = library().storagePath(requested.sopInstanceUID);
+    const DFileContext file = library().storedFile(requested.sopInstanceUID);
     if (!prototype.content().canHoldPixels() || !request.hasDataSet())
         throw DServiceException(Status::DataSetMismatch, "The request holds no image");
 
@@ -59,7 +59,7 @@ void store(Message& request,
     // query will find.
     placeOf(image->content(), requested.sopInstanceUID.text);
     failingWith(Status::OutOfResources, [&] {
-        DFileContext(path).write(*image);
+        file.write(*image);
         library().pool.registerStoredFile(requested.sopInstanceUID);
     });
 }

@@ -22,13 +22,13 @@ TEST(FileStream, MovesPiecesOfEverySizeAcrossItsBuffer) {
     for (std::size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i % 251);
 
-    DBinaryFileStream output(folder / "file", StreamMode::Output);
+    DBinaryFileStream output(folder / "file", StreamMode::Output, platform::Links::Follow);
     for (const std::size_t size : pieces)
         output.write(&content[output.byteCount()], size);
     output.commit();
     EXPECT_EQ(test::readFile(folder / "file"), content);
 
-    CustomStream input(folder / "file");
+    CustomStream input(folder / "file", platform::Links::Follow);
     std::string read(content.size(), '\0');
     for (const std::size_t size : pieces)
         input.read(&read[input.byteCount()], size);
@@ -45,7 +45,7 @@ TEST(FileStream, LeavesTheOldFileAndNoOtherUnlessCommitted) {
     test::writeFile(folder / "file", "old");
     {
         const std::string large(100000, 'x');
-        DBinaryFileStream output(folder / "file", StreamMode::Output);
+        DBinaryFileStream output(folder / "file", StreamMode::Output, platform::Links::Follow);
         output.write(large.data(), large.size());
         EXPECT_EQ(test::readFile(folder / "file"), "old");
     }
@@ -56,7 +56,7 @@ TEST(FileStream, LeavesTheOldFileAndNoOtherUnlessCommitted) {
 TEST(FileStream, HoldsEveryDescriptorThatItNeedsBeforeItReplacesAFile) {
     const test::TemporaryFolder folder;
     test::writeFile(folder / "file", "old");
-    DBinaryFileStream output(folder / "file", StreamMode::Output);
+    DBinaryFileStream output(folder / "file", StreamMode::Output, platform::Links::Follow);
     output.write("new", 3);
 
     rlimit usual;
@@ -73,7 +73,7 @@ TEST(FileStream, SaysWhatFailed) {
     test::writeFile(folder / "short", std::string(141, 'x'));
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
 
-    CustomStream input(folder / "short");
+    CustomStream input(folder / "short", platform::Links::Follow);
     input.skip(140);
     std::array<char, 2> two{};
     EXPECT_THAT([&] { input.read(two.data(), two.size()); },
@@ -93,9 +93,10 @@ TEST(FileStream, SaysWhatFailed) {
         EXPECT_THAT([&] { CustomStream stream(path, platform::Links::Refuse); },
                     failsWith("Cannot open file: " + path + refusal.second));
     }
-    EXPECT_EQ(CustomStream(folder / "link").limit(), 141);
-    EXPECT_THAT([&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output); },
-                failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
+    EXPECT_EQ(CustomStream(folder / "link", platform::Links::Follow).limit(), 141);
+    EXPECT_THAT(
+        [&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output, platform::Links::Follow); },
+        failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
 }
 
 } // namespace

@@ -80,7 +80,7 @@ TEST_F(ImageClasses, AreWrittenUnderTheirOwnSOPClass) {
         const std::string file = SampleImage{.imageClass = imageClass}.writeTo(folder / "image");
         EXPECT_THAT(outputOf("dcmdump +P SOPClassUID " + file), HasSubstr(name));
 
-        const auto image = DFileContext(file).read();
+        const auto image = DFileContext(file, platform::Links::Follow).read();
         EXPECT_EQ(image->getTransferSyntaxes().size(), 6);
         EXPECT_EQ(dynamic_cast<const AbstractPatientMod&>(*image).toStringPatientsName(), "Doe, Jane");
     }
@@ -100,7 +100,8 @@ TEST_F(ImageClasses, NameThePixelDataOfAFileThatEndsBeforeThem) {
                          recipe.make()->getSOPClassUID().text);
             writeFile(file, meta + shortened);
             try {
-                EXPECT_FALSE(DFileContext(file).read()->content().has(attr::PixelData));
+                EXPECT_FALSE(
+                    DFileContext(file, platform::Links::Follow).read()->content().has(attr::PixelData));
             } catch (const DFileException& failure) {
                 EXPECT_EQ(failure.cause, "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
             }

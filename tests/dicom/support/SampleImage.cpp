@@ -111,7 +111,7 @@ std::shared_ptr<SOP> SampleImage::make() const {
 }
 
 std::string SampleImage::writeTo(const std::string& fileName) const {
-    DFileContext(fileName).write(*make());
+    DFileContext(fileName, platform::Links::Follow).write(*make());
     return fileName;
 }
 
