@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <numeric>
 
 namespace dicom {
@@ -96,7 +97,21 @@ TEST(FileStream, SaysWhatFailed) {
     EXPECT_EQ(CustomStream(folder / "link", platform::Links::Follow).limit(), 141);
     EXPECT_THAT(
         [&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output, platform::Links::Follow); },
-        failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
+        failsWith("DStream Write Error:unable to open file " + folder / "no/file" +
+                  " for writing : " + folder / "no" + ": No such file or directory"));
+
+    // Unlike a folder's permissions, a limit on the size of files binds root too.
+    DBinaryFileStream output(folder / "large", StreamMode::Output, platform::Links::Follow);
+    const std::string large(100000, 'x');
+    rlimit usual;
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{1000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THAT([&] { output.write(large.data(), large.size()); },
+                failsWith("DStream Write Error: write failed at position 0x00000000: " + folder / "large" +
+                          ": File too large"));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 } // namespace

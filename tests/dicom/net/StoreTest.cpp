@@ -291,6 +291,20 @@ TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
     EXPECT_EQ(status, 0xA700);
     EXPECT_TRUE(storedFile().ends_with(good));
     EXPECT_THAT(namesInStore(), ElementsAre(uid.text));
+    // The reason is told once, with the failure that it caused.
+    std::vector<std::string> failures;
+    std::ranges::copy_if(logLines(), std::back_inserter(failures),
+                         [](const std::string& line) { return line.starts_with("Exception caught: "); });
+    EXPECT_EQ(std::ranges::count_if(
+                  failures,
+                  [](const std::string& line) { return line.find("File too large") != std::string::npos; }),
+              1);
+    EXPECT_THAT(std::vector(failures.end() - 2, failures.end()),
+                ElementsAre(testing::AllOf(
+                                testing::StartsWith(
+                                    "Exception caught: DStream Write Error: write failed at position 0x"),
+                                testing::EndsWith(": " + application.storagePath(uid) + ": File too large")),
+                            "Exception caught: DFileContext: error writing file"));
 
     fs::remove_all(application.storageDir);
     EXPECT_EQ(store(good), 0xA700);
