@@ -22,7 +22,7 @@ image.save_as(sys.argv[2])
 
 /// The buffer is a vector, like that of an object's pixels, so both are cleared before they are filled.
 void readIntoFreshBuffer(const std::string& fileName) {
-    const platform::InputFile file(fileName);
+    const platform::InputFile file(fileName, platform::Links::Follow);
     std::vector<std::byte> buffer(file.size());
     benchmark::DoNotOptimize(file.readAt(0, buffer));
 }
@@ -38,7 +38,8 @@ int main() {
     test::runPython(enlarge, test::pydicomFile("test_files/CT_small.dcm") + " " + file);
 
     bench::Report report;
-    report.ratio({"reading a CT file into an object", [&] { dicom::DFileContext(file).read(); }},
+    report.ratio({"reading a CT file into an object",
+                  [&] { dicom::DFileContext(file, platform::Links::Follow).read(); }},
                  {"reading it into a fresh buffer", [&] { readIntoFreshBuffer(file); }}, bench::atMost(2));
     return report.exitCode();
 }

@@ -93,7 +93,7 @@ void writeSlices(const std::string& store) {
         const auto slice = SampleImage{.instanceUID = uid, .rows = 512, .columns = 512}.make();
         slice->content().set(dicom::attr::StudyInstanceUID, study);
         slice->content().set(dicom::attr::SeriesInstanceUID, study + ".1");
-        dicom::DFileContext(store + uid).write(*slice);
+        dicom::DFileContext(store + uid, platform::Links::Follow).write(*slice);
     }
 }
 

@@ -100,7 +100,7 @@ void tryInput(std::string_view input) {
     converse(input, server.application.serverSettings());
 
     for (const auto& file : std::filesystem::directory_iterator(server.application.storageDir))
-        DFileContext(file.path()).read();
+        server.application.storedFile(file.path().filename().string()).read();
 }
 
 } // namespace fuzz

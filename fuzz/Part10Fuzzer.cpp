@@ -19,7 +19,7 @@ using namespace dicom;
 
 std::shared_ptr<SOP> readUnlessRefused(const std::string& path) {
     try {
-        return DFileContext(path).read();
+        return DFileContext(path, platform::Links::Follow).read();
     } catch (const DException&) {
         return nullptr;
     }
@@ -32,8 +32,8 @@ bool namesItsClass(const SOP& object) {
 }
 
 std::shared_ptr<SOP> copyThrough(const std::string& path, const SOP& object) {
-    DFileContext(path).write(object);
-    return DFileContext(path).read();
+    DFileContext(path, platform::Links::Follow).write(object);
+    return DFileContext(path, platform::Links::Follow).read();
 }
 
 std::string elementOf(const AttributeDescriptor& attribute, const AttributeValue& value) {

@@ -15,7 +15,7 @@ enum class Links { Follow, Refuse };
 /// std::runtime_error; a failure of the system is a std::system_error.
 class InputFile {
 public:
-    explicit InputFile(std::string path, Links links = Links::Follow);
+    InputFile(std::string path, Links links);
 
     /// The size that the file had when it was opened.
     std::uint64_t size() const { return size_; }

@@ -43,7 +43,7 @@ std::string defaultStorageDir(StorageMode mode) {
 std::istringstream readSettings(const std::string& name) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(name)))
         return {};
-    const platform::InputFile file(name);
+    const platform::InputFile file(name, platform::Links::Follow);
     std::string text(file.size(), '\0');
     text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
     return std::istringstream(text);

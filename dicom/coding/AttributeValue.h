@@ -35,6 +35,8 @@ public:
     /// Whether an element of length 0 is a value. Only most single texts take it for one.
     virtual bool acceptsEmpty() = 0;
     virtual bool isListWithoutValues() const = 0;
+    /// Whether a list has a number of values that its multiplicity allows. Any other value has.
+    virtual bool acceptsItsCount() = 0;
 
     /// The table of a sequence's items; null for any other value.
     virtual const AttributeTable* itemTable() const = 0;
@@ -79,6 +81,13 @@ public:
             return holder.values.empty();
         else
             return false;
+    }
+
+    bool acceptsItsCount() override {
+        if constexpr (isMultiValue<Holder>)
+            return holder.acceptCount(holder.values.size());
+        else
+            return true;
     }
 
     const AttributeTable* itemTable() const override {

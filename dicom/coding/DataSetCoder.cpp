@@ -63,10 +63,20 @@ bool readElement(ElementReader& reader,
 
     ElementReader valueReader = reader.valueReader(header);
     value.read(valueReader, header);
+    // A list of nothing but padding has no values, like one of length 0.
+    if (form != ReadForm::Type1 && value.isListWithoutValues())
+        return false;
+    throwUnlessAccepted(value.acceptsItsCount());
     return true;
 } catch (DException& failure) {
     failure.blame(attribute.tag, attribute.name);
     throw;
+}
+
+/// Whether nothing follows up to the place of the pixel data.
+bool endsBeforePixels(ElementReader& reader) {
+    const Tag next = reader.peekTag();
+    return next == ElementReader::endTag || (next > pixelDataTag && next.group != delimiterGroup);
 }
 
 std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& image) {
@@ -76,6 +86,10 @@ std::string_view vrToWrite(const AttributeDescriptor& attribute, const DataSet& 
 }
 
 } // namespace
+
+DMissingPixelDataException::DMissingPixelDataException() {
+    blame(attr::PixelData.tag, attr::PixelData.name);
+}
 
 bool hasSignedPixels(const DataSet& image) {
     const US* representation = image.find(attr::PixelRepresentation);
@@ -94,6 +108,10 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
             moduleAbsent[module] = !found;
 
         const ReadForm readForm = gate && moduleAbsent[*gate] ? ReadForm::Optional : form.read;
+        // Whatever it misses first, a data set that ends before its pixels misses them.
+        if (!found && readForm != ReadForm::Optional && attribute->tag <= pixelDataTag &&
+            dataSet.canHoldPixels() && endsBeforePixels(reader))
+            throw DMissingPixelDataException();
         if (found || readForm != ReadForm::Optional)
             dataSet.presenceFlags_[index] =
                 readElement(reader, *attribute, readForm, dataSet.modifiableValueAt(index));

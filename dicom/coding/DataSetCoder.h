@@ -1,11 +1,18 @@
 #pragma once
 
+#include "dicom/core/DException.h"
 #include "dicom/core/DStreamBase.h"
 #include "dicom/core/TransferSyntax.h"
 
 namespace dicom {
 
 class DataSet;
+
+/// A data set that can hold pixel data ends before them, whatever else it lacks on the way there.
+class DMissingPixelDataException : public DDETypeException {
+public:
+    DMissingPixelDataException();
+};
 
 /// The one coder of every IOD, item, command and identifier: it walks the data set's table in tag order.
 /// It has no state of its own, and serves any number of threads at once.

@@ -1,7 +1,8 @@
 #pragma once
 
 // readValue() for each kind of holder: the stream stands at the value that `header` announces, and is
-// left behind it. A length, a count or a text that the holder refuses throws DVREncodingException.
+// left behind it. A length or a text that the holder refuses throws DVREncodingException. Whether a list
+// has as many values as it may is for the caller to judge, who knows whether it may have none.
 
 #include "dicom/coding/ElementReader.h"
 #include "dicom/core/BinaryValues.h"
@@ -70,7 +71,9 @@ void readValue(ElementReader& reader, const ElementHeader& header, MultiValue<Te
         value.text = std::move(part);
         validateRead(reader, value);
     }
-    throwUnlessAccepted(list.acceptCount(list.values.size()));
+    // One value of nothing but padding would be written as an element of length 0, which holds none.
+    if (list.values.size() == 1 && list.values.front().isEmpty)
+        list.values.clear();
 }
 
 template <class Number, std::size_t Min, std::size_t Max>
@@ -78,7 +81,7 @@ void readValue(ElementReader& reader,
                const ElementHeader& header,
                MultiValue<NumberVR<Number>, Min, Max>& list) {
     const std::size_t count = header.length / sizeof(Number);
-    throwUnlessAccepted(header.length % sizeof(Number) == 0 && list.acceptCount(count));
+    throwUnlessAccepted(header.length % sizeof(Number) == 0);
     reader.require(header.length);
 
     list.values.clear();

@@ -5,20 +5,20 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <system_error>
 
 namespace dicom {
 namespace {
 
-// The stream's own failures say where; only the system's says why, so that goes to the log.
+// The stream's own failures say where, and carry the system's, which says why.
 template <class Operation>
-bool succeeds(Operation operation) {
+std::optional<std::string> failureOf(Operation operation) {
     try {
         operation();
-        return true;
+        return std::nullopt;
     } catch (const std::system_error& failure) {
-        logException(failure);
-        return false;
+        return failure.what();
     }
 }
 
@@ -35,10 +35,10 @@ void DBinaryFileStream::open(const std::string& fileName, platform::Links links)
         try {
             setLimit(input_.emplace(fileName, links).size());
         } catch (const std::exception& failure) {
-            throw DException("Cannot open file: " + std::string(failure.what()));
+            throw DException(withCause("Cannot open file", failure.what()));
         }
-    } else if (!succeeds([&] { output_.emplace(fileName); })) {
-        throw DStreamWriteException("unable to open file " + fileName + " for writing ");
+    } else if (const auto cause = failureOf([&] { output_.emplace(fileName); })) {
+        throw DStreamWriteException(withCause("unable to open file " + fileName + " for writing ", *cause));
     }
     log("DStream: DICOM file stream i/o initiated");
 }
@@ -59,7 +59,9 @@ void DBinaryFileStream::readBytes(std::span<std::byte> bytes) {
 
 std::size_t DBinaryFileStream::readFromFile(std::span<std::byte> target, std::size_t atLeast) {
     std::size_t count = 0;
-    if (!succeeds([&] { count = input_->readAt(byteCount(), target); }) || count < atLeast)
+    if (const auto cause = failureOf([&] { count = input_->readAt(byteCount(), target); }))
+        failRead(*cause);
+    if (count < atLeast)
         failRead();
     return count;
 }
@@ -70,21 +72,21 @@ void DBinaryFileStream::writeBytes(std::span<const std::byte> bytes) {
     if (bytes.size() <= buffer_.size()) {
         std::memcpy(&buffer_[buffered_], bytes.data(), bytes.size());
         buffered_ += bytes.size();
-    } else if (!succeeds([&] { output_->write(bytes); })) {
-        failWrite();
+    } else if (const auto cause = failureOf([&] { output_->write(bytes); })) {
+        failWrite(*cause);
     }
 }
 
 void DBinaryFileStream::flush() {
-    if (!succeeds([&] { output_.value().write(std::span(buffer_).first(buffered_)); }))
-        failWrite();
+    if (const auto cause = failureOf([&] { output_.value().write(std::span(buffer_).first(buffered_)); }))
+        failWrite(*cause);
     buffered_ = 0;
 }
 
 void DBinaryFileStream::commit() {
     flush();
-    if (!succeeds([&] { output_->commit(); }))
-        failWrite();
+    if (const auto cause = failureOf([&] { output_->commit(); }))
+        failWrite(*cause);
 }
 
 } // namespace dicom

@@ -15,9 +15,9 @@ namespace dicom {
 /// the disk as it was.
 class DBinaryFileStream : public DStreamBase {
 public:
-    DBinaryFileStream(const std::string& fileName,
-                      StreamMode mode,
-                      platform::Links links = platform::Links::Follow);
+    /// `links` says whether an input stream follows a link that stands in place of the file. What is
+    /// written replaces whatever stands under the name.
+    DBinaryFileStream(const std::string& fileName, StreamMode mode, platform::Links links);
 
     /// Of an input stream: goes on reading at this offset from the start of the file.
     void seek(std::uint64_t offset) { setByteCount(offset); }
@@ -44,7 +44,7 @@ private:
 /// A file opened for reading.
 class CustomStream : public DBinaryFileStream {
 public:
-    explicit CustomStream(const std::string& fileName, platform::Links links = platform::Links::Follow)
+    CustomStream(const std::string& fileName, platform::Links links)
         : DBinaryFileStream(fileName, StreamMode::Input, links) {}
 };
 

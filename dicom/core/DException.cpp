@@ -12,6 +12,12 @@ void DException::blame(Tag tag, std::string_view name) {
         attribute.append(" ").append(name);
 }
 
+std::string withCause(std::string text, std::string_view cause) {
+    if (!cause.empty())
+        text.append(": ").append(cause);
+    return text;
+}
+
 std::string describe(const std::exception& failure) {
     const auto* ours = dynamic_cast<const DException*>(&failure);
     if (!ours || ours->attribute.empty())

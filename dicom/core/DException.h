@@ -28,6 +28,9 @@ public:
 /// The failure's text, followed by its attribute if it has one.
 std::string describe(const std::exception& failure);
 
+/// A failure's own text, which says what failed, followed by the reason that the system gave, if any.
+std::string withCause(std::string text, std::string_view cause);
+
 /// A file cannot be read or written. The message says only which of the two.
 class DFileException : public DException {
 public:

@@ -52,12 +52,12 @@ void DStreamBase::setByteCount(std::uint64_t byteCount) {
     cachedTag_.reset();
 }
 
-void DStreamBase::failRead() const {
-    throw DStreamReadException(" read failed at position 0x" + toHexString(byteCount_));
+void DStreamBase::failRead(std::string_view cause) const {
+    throw DStreamReadException(withCause(" read failed at position 0x" + toHexString(byteCount_), cause));
 }
 
-void DStreamBase::failWrite() const {
-    throw DStreamWriteException(" write failed at position 0x" + toHexString(byteCount_));
+void DStreamBase::failWrite(std::string_view cause) const {
+    throw DStreamWriteException(withCause(" write failed at position 0x" + toHexString(byteCount_), cause));
 }
 
 } // namespace dicom

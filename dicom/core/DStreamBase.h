@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace dicom {
 
@@ -66,8 +67,9 @@ protected:
     /// Continues the count from another place, with nothing read ahead.
     void setByteCount(std::uint64_t byteCount);
 
-    [[noreturn]] void failRead() const;
-    [[noreturn]] void failWrite() const;
+    /// Throw the stream's failure, which says where, followed by the system's reason if it gave one.
+    [[noreturn]] void failRead(std::string_view cause = {}) const;
+    [[noreturn]] void failWrite(std::string_view cause = {}) const;
 
 private:
     StreamMode mode_;

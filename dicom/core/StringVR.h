@@ -21,7 +21,8 @@ public:
     friend bool operator==(const StringVR& a, const StringVR& b) { return a.text == b.text; }
     friend auto operator<=>(const StringVR& a, const StringVR& b) { return a.text <=> b.text; }
 
-    /// The length last offered or checked was 0. A default value is not flagged, whatever its text.
+    /// The length last offered was 0, or nothing was left of the text last checked once its padding was
+    /// dropped. A default value is not flagged, whatever its text.
     bool isEmpty = false;
     /// Without its padding, once checked.
     std::string text;
@@ -74,6 +75,7 @@ private:
         if (!acceptsLength(text.size()))
             refuseLength(Size::maxLength());
         Ignore::apply(text);
+        isEmpty = text.empty();
         if (!Repertoire::check(text))
             refuseRepertoire();
     }

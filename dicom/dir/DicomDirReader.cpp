@@ -20,14 +20,14 @@ std::shared_ptr<const BasicDirectoryIOD> readDirectory(DFileContext& file) {
 }
 
 std::vector<DicomDirEntry> readEntries(FileSetFolder folder) {
-    DFileContext file(folder.pathOf({"DICOMDIR"}));
+    DFileContext file(folder.pathOf({"DICOMDIR"}), platform::Links::Follow);
     const auto directory = readDirectory(file);
     const std::list<Seq_006E>& records = directory->getDirectoryRecordSequence();
     if (records.empty())
         return {};
 
     // Offsets count bytes of the file, so it is there that they are followed.
-    CustomStream stream(file.fileName);
+    CustomStream stream(file.fileName, file.links);
     const DataSetCoder& coder = BasicDirectoryIOD::coderRegistry().coder(file.meta.transferSyntaxUID);
     DicomDirWalker walker(stream, coder.syntax(), folder);
     const std::uint32_t root = directory->getOffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity().value;

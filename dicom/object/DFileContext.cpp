@@ -101,7 +101,7 @@ void DFileContext::write(const SOP& object) const {
         const TransferSyntax* rawSyntax = object.content().rawSyntax();
         const UI transferSyntax = rawSyntax ? rawSyntax->uid : ImplicitVRLittleEndian::uid;
 
-        DBinaryFileStream stream(fileName, StreamMode::Output);
+        DBinaryFileStream stream(fileName, StreamMode::Output, links);
         writeHeader(stream, identity, transferSyntax);
         object.write(stream, transferSyntax);
         stream.commit();

@@ -16,8 +16,9 @@ struct FileMetaUIDs {
 /// The cause of a failure is logged, and thrown within a DFileException.
 class DFileContext {
 public:
-    explicit DFileContext(std::string name, platform::Links links = platform::Links::Follow)
-        : fileName(std::move(name)), links(links) {}
+    /// A file of the store is reached through Library::storedFile, which refuses links; a file that the
+    /// user names, or that a disc holds, follows them.
+    DFileContext(std::string name, platform::Links links) : fileName(std::move(name)), links(links) {}
 
     /// The file's object, of the class that its meta group names.
     std::shared_ptr<SOP> read();

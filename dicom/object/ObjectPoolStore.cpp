@@ -137,9 +137,9 @@ std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
 }
 
 void ObjectPool::writeToFile(const UI& key, Entry& entry) {
-    const std::string path = library().movedOutPath(key);
-    DFileContext(path).write(*entry.kept);
-    entry.file = {fs::file_size(path), clock_++, true};
+    const DFileContext file = fileOf(key, true);
+    file.write(*entry.kept);
+    entry.file = {fs::file_size(file.fileName), clock_++, true};
 }
 
 void ObjectPool::discard(const UI& uid) {

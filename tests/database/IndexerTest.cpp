@@ -19,7 +19,7 @@ protected:
         const std::string& name, const std::function<void(DataSet&)>& change = [](DataSet&) {}) {
         const auto image = SampleImage{.instanceUID = name}.make();
         change(image->content());
-        DFileContext(pathOf(name)).write(*image);
+        DFileContext(pathOf(name), platform::Links::Follow).write(*image);
         // The file system's own clock is too coarse to tell which of two files came last.
         std::filesystem::last_write_time(pathOf(name), clock += std::chrono::seconds(1));
     }

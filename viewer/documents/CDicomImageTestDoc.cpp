@@ -67,7 +67,7 @@ PixelFrames::Format formatOf(const SOP& object, const AbstractImagePixelMod& pix
 } // namespace
 
 void CDicomImageTestDoc::OnOpenDocument(const std::filesystem::path& path) {
-    const std::shared_ptr<const SOP> object = DFileContext(path).read();
+    const std::shared_ptr<const SOP> object = DFileContext(path, platform::Links::Follow).read();
     const auto* pixels = dynamic_cast<const AbstractImagePixelMod*>(object.get());
     if (!pixels)
         throw DException("The file holds no image");

@@ -1,7 +1,7 @@
 // C-STORE as provider. A sender may delete its own copy when it reads "success", so that is said only of
 // an image that has arrived whole and is on the disk under its name.
 
-#include "dicom/coding/Dictionary.h"
+#include "dicom/coding/DataSetCoder.h"
 #include "dicom/core/Log.h"
 #include "dicom/net/association/DTCPContext.h"
 #include "dicom/net/query/DataSource.h"
@@ -18,17 +18,8 @@ std::shared_ptr<SOP>
 decodeImage(DStreamBase& stream, const SOP& prototype, const UI& uid, const UI& transferSyntax) {
     try {
         return prototype.createFromStream(uid, stream, transferSyntax);
-    } catch (const DDETypeException&) {
-        // If nothing follows up to the place of the pixels, it is they that are missing, whichever
-        // attribute the decoder missed first on its way there.
-        const Tag next =
-            ElementReader(stream, CoderRegistry::filled().coder(transferSyntax).syntax()).peekTag();
-        if (next == ElementReader::endTag || (next > pixelDataTag && next.group != delimiterGroup)) {
-            DDETypeException missing;
-            missing.blame(attr::PixelData.tag, attr::PixelData.name);
-            throw DServiceException(Status::DataSetMismatch, missing);
-        }
-        throw;
+    } catch (const DMissingPixelDataException& missing) {
+        throw DServiceException(Status::DataSetMismatch, missing);
     } catch (const std::bad_alloc&) {
         throw DServiceException(Status::OutOfResources, "The image does not fit into memory");
     }
@@ -52,7 +43,7 @@ void store(Message& request,
            const SOP& prototype,
            const UI& transferSyntax,
            const SOPInstanceRef& requested) {
-    const std::string path = library().storagePath(requested.sopInstanceUID);
+    const DFileContext file = library().storedFile(requested.sopInstanceUID);
     if (!prototype.content().canHoldPixels() || !request.hasDataSet())
         throw DServiceException(Status::DataSetMismatch, "The request holds no image");
 
@@ -68,7 +59,7 @@ void store(Message& request,
     // query will find.
     placeOf(image->content(), requested.sopInstanceUID.text);
     failingWith(Status::OutOfResources, [&] {
-        DFileContext(path).write(*image);
+        file.write(*image);
         library().pool.registerStoredFile(requested.sopInstanceUID);
     });
 }

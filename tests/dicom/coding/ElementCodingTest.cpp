@@ -13,7 +13,10 @@ const auto& implicit = ImplicitVRLittleEndian::syntax;
 const auto& explicitLittle = ExplicitVRLittleEndian::syntax;
 const auto& explicitBig = ExplicitVRBigEndian::syntax;
 
+using namespace std::string_literals;
+
 const std::string refused = "VR Encoding Protocol not met";
+const std::string badCharacter = refused + ":unexpected character repertoire";
 
 TEST(ElementCoding, EachSyntaxHasItsBytes) {
     Values values;
@@ -58,8 +61,31 @@ TEST(ElementCoding, EachSyntaxHasItsBytes) {
     }
 }
 
+const std::string absent = "absent";
+
+/// The value that a data set of the class reads from the element, `absent`, or the refusal. What it takes
+/// has to be written so that it reads back, and is written again the same.
+template <class Class>
+std::string reading(const AttributeDescriptor& attribute, const std::string& value) {
+    Class values;
+    try {
+        decode(implicitElement(attribute.tag, value), values, implicit);
+    } catch (const DException& failure) {
+        return failure.message;
+    }
+    const std::string written = encode(values, implicit);
+    try {
+        Class again;
+        decode(written, again, implicit);
+        EXPECT_EQ(encode(again, implicit), written) << attribute.name << " " << testing::PrintToString(value);
+    } catch (const DException& failure) {
+        ADD_FAILURE() << attribute.name << " " << testing::PrintToString(value)
+                      << " does not read back: " << describe(failure);
+    }
+    return values.has(attribute) ? values.toString(attribute) : absent;
+}
+
 TEST(ElementCoding, AValueIsReadLeftAbsentOrRefused) {
-    const std::string absent = "absent";
     const struct {
         const AttributeDescriptor& attribute;
         std::string value;
@@ -89,16 +115,39 @@ TEST(ElementCoding, AValueIsReadLeftAbsentOrRefused) {
         {key::LUTDescriptor, bytes("01 00 02 00"), refused},
         {key::LUTData, bytes("FF FF 01"), refused},
     };
-    for (const auto& [attribute, value, expected] : cases) {
-        std::string actual;
-        try {
-            Values values;
-            decode(implicitElement(attribute.tag, value), values, implicit);
-            actual = values.has(attribute) ? values.toString(attribute) : absent;
-        } catch (const DException& failure) {
-            actual = failure.message;
-        }
-        EXPECT_EQ(actual, expected) << attribute.name << " " << value;
+    for (const auto& [attribute, value, expected] : cases)
+        EXPECT_EQ(reading<Values>(attribute, value), expected) << attribute.name << " " << value;
+}
+
+TEST(ElementCoding, NULsAloneOrWithBlanksPadAsBlanksDo) {
+    const std::string blank = " ";
+    const struct {
+        const AttributeDescriptor& attribute;
+        std::string value;
+        std::string optional;
+        std::string required;
+    } cases[] = {
+        {key::ShutterShape, "", absent, refused},
+        {key::ShutterShape, "\0"s, absent, refused},
+        {key::ShutterShape, "\0\0"s, absent, refused},
+        {key::ShutterShape, "\0 "s, absent, refused},
+        {key::ShutterShape, " \0"s, "< >", "< >"},
+        {key::ShutterShape, "A\\\0"s, "<A,>", "<A,>"},
+        {key::FrameTimeVector, "", absent, "<>"},
+        {key::FrameTimeVector, "\0\0\0\0"s, absent, "<>"},
+        {key::FrameTimeVector, "\0\\\0"s, "<,>", "<,>"},
+        {key::PixelSpacing, "\0"s, absent, refused},
+        {key::PixelSpacing, "1\\\0"s, "<1,>", "<1,>"},
+        {key::AccessionNumber, "\0\0"s, "", ""},
+        {key::AccessionNumber, " \0"s, blank, blank},
+        {key::PatientsName, "\0"s, ", ", ", "},
+        {key::StudyInstanceUID, "\0"s, "", ""},
+        {key::StudyInstanceUID, "\0\0"s, badCharacter, badCharacter},
+    };
+    for (const auto& [attribute, value, optional, required] : cases) {
+        const std::string shown = std::string(attribute.name) + " " + testing::PrintToString(value);
+        EXPECT_EQ(reading<Values>(attribute, value), optional) << shown;
+        EXPECT_EQ(reading<test::sample::RequiredValues>(attribute, value), required) << shown;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <numeric>
 
 namespace dicom {
@@ -22,13 +23,13 @@ TEST(FileStream, MovesPiecesOfEverySizeAcrossItsBuffer) {
     for (std::size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i % 251);
 
-    DBinaryFileStream output(folder / "file", StreamMode::Output);
+    DBinaryFileStream output(folder / "file", StreamMode::Output, platform::Links::Follow);
     for (const std::size_t size : pieces)
         output.write(&content[output.byteCount()], size);
     output.commit();
     EXPECT_EQ(test::readFile(folder / "file"), content);
 
-    CustomStream input(folder / "file");
+    CustomStream input(folder / "file", platform::Links::Follow);
     std::string read(content.size(), '\0');
     for (const std::size_t size : pieces)
         input.read(&read[input.byteCount()], size);
@@ -45,7 +46,7 @@ TEST(FileStream, LeavesTheOldFileAndNoOtherUnlessCommitted) {
     test::writeFile(folder / "file", "old");
     {
         const std::string large(100000, 'x');
-        DBinaryFileStream output(folder / "file", StreamMode::Output);
+        DBinaryFileStream output(folder / "file", StreamMode::Output, platform::Links::Follow);
         output.write(large.data(), large.size());
         EXPECT_EQ(test::readFile(folder / "file"), "old");
     }
@@ -56,7 +57,7 @@ TEST(FileStream, LeavesTheOldFileAndNoOtherUnlessCommitted) {
 TEST(FileStream, HoldsEveryDescriptorThatItNeedsBeforeItReplacesAFile) {
     const test::TemporaryFolder folder;
     test::writeFile(folder / "file", "old");
-    DBinaryFileStream output(folder / "file", StreamMode::Output);
+    DBinaryFileStream output(folder / "file", StreamMode::Output, platform::Links::Follow);
     output.write("new", 3);
 
     rlimit usual;
@@ -73,7 +74,7 @@ TEST(FileStream, SaysWhatFailed) {
     test::writeFile(folder / "short", std::string(141, 'x'));
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
 
-    CustomStream input(folder / "short");
+    CustomStream input(folder / "short", platform::Links::Follow);
     input.skip(140);
     std::array<char, 2> two{};
     EXPECT_THAT([&] { input.read(two.data(), two.size()); },
@@ -93,9 +94,24 @@ TEST(FileStream, SaysWhatFailed) {
         EXPECT_THAT([&] { CustomStream stream(path, platform::Links::Refuse); },
                     failsWith("Cannot open file: " + path + refusal.second));
     }
-    EXPECT_EQ(CustomStream(folder / "link").limit(), 141);
-    EXPECT_THAT([&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output); },
-                failsWith("DStream Write Error:unable to open file " + folder / "no/file" + " for writing "));
+    EXPECT_EQ(CustomStream(folder / "link", platform::Links::Follow).limit(), 141);
+    EXPECT_THAT(
+        [&] { DBinaryFileStream stream(folder / "no/file", StreamMode::Output, platform::Links::Follow); },
+        failsWith("DStream Write Error:unable to open file " + folder / "no/file" +
+                  " for writing : " + folder / "no" + ": No such file or directory"));
+
+    // Unlike a folder's permissions, a limit on the size of files binds root too.
+    DBinaryFileStream output(folder / "large", StreamMode::Output, platform::Links::Follow);
+    const std::string large(100000, 'x');
+    rlimit usual;
+    ::getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit small{1000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THAT([&] { output.write(large.data(), large.size()); },
+                failsWith("DStream Write Error: write failed at position 0x00000000: " + folder / "large" +
+                          ": File too large"));
+    ::setrlimit(RLIMIT_FSIZE, &usual);
 }
 
 } // namespace

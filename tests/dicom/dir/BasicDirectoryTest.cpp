@@ -16,7 +16,7 @@ TEST_F(BasicDirectoryTest, KeepsTheRecordsAndIconsThatDcmtkWrote) {
     test::writeFile(folder / "IMAGES/CT", test::readFile(test::pydicomFile("test_files/CT_small.dcm")));
     test::outputOf("cd " + folder.path().string() + " && dcmmkdir +F DISC +X -Xs 32 IMAGES/CT");
 
-    const auto object = DFileContext(folder / "DICOMDIR").read();
+    const auto object = DFileContext(folder / "DICOMDIR", platform::Links::Follow).read();
     const auto& records =
         dynamic_cast<AbstractDirectoryInformationMod&>(*object).getDirectoryRecordSequence();
     ASSERT_EQ(records.size(), 4u);
@@ -24,7 +24,7 @@ TEST_F(BasicDirectoryTest, KeepsTheRecordsAndIconsThatDcmtkWrote) {
     ASSERT_EQ(records.back().getIconImageSequence().size(), 1u);
     EXPECT_EQ(records.back().getIconImageSequence().front().getPixelData().bytes().size(), 32u * 32u);
 
-    DFileContext(folder / "COPY").write(*object);
+    DFileContext(folder / "COPY", platform::Links::Follow).write(*object);
     const auto elementsOf = [&](const char* file) {
         return test::outputOf("dcmdump +P 0004,1130 +P 0004,1430 +P 0004,1511 +P 0010,0010 +P 0008,0020 "
                               "+P 0020,0013 +P 0028,0004 +P 0028,0010 " +

@@ -78,7 +78,7 @@ TEST_F(DicomDirReaderTest, FindsTheFilesOfADiscWhoseNamesAreInLowerCase) {
     EXPECT_EQ(reader[0].filePath, disc + "77654033/cr1/6154");
     for (const DicomDirEntry& entry : reader) {
         FileMetaUIDs meta;
-        DFileContext(entry.filePath).readMetaOnly(meta);
+        DFileContext(entry.filePath, platform::Links::Follow).readMetaOnly(meta);
         EXPECT_EQ(meta.mediaStorageSOPInstanceUID, entry.referencedSOPInstanceUIDInFile);
     }
 }

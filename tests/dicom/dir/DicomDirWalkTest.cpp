@@ -44,7 +44,7 @@ protected:
         const auto object =
             application.registry.prototypeOf(BasicDirectoryIOD::sopClassUIDs.front()).create();
         auto& directory = dynamic_cast<BasicDirectoryIOD&>(*object);
-        const DFileContext file(folder / "DICOMDIR");
+        const DFileContext file(folder / "DICOMDIR", platform::Links::Follow);
 
         // With one record written, the file shows where the records start.
         directory.setDirectoryRecordSequence({Seq_006E()});

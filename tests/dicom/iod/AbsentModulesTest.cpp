@@ -32,9 +32,10 @@ std::string someValueOf(const AttributeDescriptor& attribute) {
         DStreamBuffer stream(std::as_bytes(std::span(candidate)));
         ElementReader reader(stream, implicitVR);
         try {
-            attribute.makeValue()->read(reader,
-                                        {attribute.tag, {}, static_cast<std::uint32_t>(candidate.size())});
-            return candidate;
+            const auto value = attribute.makeValue();
+            value->read(reader, {attribute.tag, {}, static_cast<std::uint32_t>(candidate.size())});
+            if (value->acceptsItsCount())
+                return candidate;
         } catch (const DException&) {
         }
     }

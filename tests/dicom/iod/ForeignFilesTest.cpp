@@ -53,7 +53,9 @@ Files testFiles(std::initializer_list<std::string> names, const std::string& fol
 }
 
 std::vector<std::uint16_t> pixelsOf(const std::string& file) {
-    return dynamic_cast<const AbstractImagePixelMod&>(*DFileContext(file).read()).getPixelData().words;
+    return dynamic_cast<const AbstractImagePixelMod&>(*DFileContext(file, platform::Links::Follow).read())
+        .getPixelData()
+        .words;
 }
 
 class ForeignFiles : public LibraryTest {
@@ -63,8 +65,8 @@ protected:
         for (const std::string& file : files) {
             SCOPED_TRACE(file);
             const std::string copy = folder / concatNumber("copy", &file - files.data());
-            const auto image = DFileContext(file).read();
-            DFileContext(copy).write(*image);
+            const auto image = DFileContext(file, platform::Links::Follow).read();
+            DFileContext(copy, platform::Links::Follow).write(*image);
             EXPECT_EQ(pixelsOf(copy), pixelsOf(file));
 
             list += file + " " + copy;
@@ -123,7 +125,7 @@ TEST_F(ForeignFiles, AreRefusedForAReasonThatIsLogged) {
         {"charset_files/chrJapMulti.dcm", "Data Element Type Protocol not met"},
     };
     for (const auto& [name, reason] : refusals) {
-        DFileContext file(pydicomFile(name));
+        DFileContext file(pydicomFile(name), platform::Links::Follow);
         EXPECT_THAT([&] { file.read(); }, failsWith("DFileContext: error reading file"));
         EXPECT_THAT(logLines().back(), testing::HasSubstr(reason));
     }
@@ -139,7 +141,8 @@ TEST_F(ForeignFiles, AreRefusedWhereverTheyAreCutShortWithinTheImage) {
 
         for (std::size_t size = imageEnd - 1; size > imageStart + 37; size -= 37) {
             writeFile(folder / "cut", whole.substr(0, size));
-            ASSERT_THROW(DFileContext(folder / "cut").read(), DException) << file << " at " << size;
+            ASSERT_THROW(DFileContext(folder / "cut", platform::Links::Follow).read(), DException)
+                << file << " at " << size;
         }
     }
 }

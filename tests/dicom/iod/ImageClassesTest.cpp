@@ -80,9 +80,32 @@ TEST_F(ImageClasses, AreWrittenUnderTheirOwnSOPClass) {
         const std::string file = SampleImage{.imageClass = imageClass}.writeTo(folder / "image");
         EXPECT_THAT(outputOf("dcmdump +P SOPClassUID " + file), HasSubstr(name));
 
-        const auto image = DFileContext(file).read();
+        const auto image = DFileContext(file, platform::Links::Follow).read();
         EXPECT_EQ(image->getTransferSyntaxes().size(), 6);
         EXPECT_EQ(dynamic_cast<const AbstractPatientMod&>(*image).toStringPatientsName(), "Doe, Jane");
+    }
+}
+
+TEST_F(ImageClasses, NameThePixelDataOfAFileThatEndsBeforeThem) {
+    const std::string file = folder / "image";
+    for (const ImageClass imageClass : allImageClasses) {
+        const SampleImage recipe{.imageClass = imageClass};
+        const std::string dataSet = encode(recipe.make()->content(), implicitVR);
+        const std::string whole = readFile(recipe.writeTo(file));
+        const std::string meta = whole.substr(0, whole.size() - dataSet.size());
+
+        // Where it misses nothing else that it requires, it is read without them.
+        for (const std::string& shortened : shortenedBeforePixels(dataSet)) {
+            SCOPED_TRACE(std::to_string(shortened.size()) + " bytes of " +
+                         recipe.make()->getSOPClassUID().text);
+            writeFile(file, meta + shortened);
+            try {
+                EXPECT_FALSE(
+                    DFileContext(file, platform::Links::Follow).read()->content().has(attr::PixelData));
+            } catch (const DFileException& failure) {
+                EXPECT_EQ(failure.cause, "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
+            }
+        }
     }
 }
 

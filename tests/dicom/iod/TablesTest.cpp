@@ -68,7 +68,7 @@ std::unique_ptr<AttributeValue> read(const AttributeDescriptor& attribute, const
     } catch (const DException&) {
         return nullptr;
     }
-    return value;
+    return value->acceptsItsCount() ? std::move(value) : nullptr;
 }
 
 bool accepts(const AttributeDescriptor& attribute, int count) {

@@ -49,6 +49,16 @@ imageSending(const Attribute<Holder>& attribute, const std::string& written, con
     return dataSet.replace(dataSet.find(written), written.size(), sent);
 }
 
+/// An image of the class in which the attribute, set to hold "12", holds the bytes `sent` instead.
+template <class Holder>
+std::string imageSending(ImageClass imageClass, const Attribute<Holder>& attribute, std::string_view sent) {
+    const auto image = SampleImage{.imageClass = imageClass}.make();
+    image->content().set(attribute, Holder{"12"});
+    std::string dataSet = encode(image->content(), ImplicitVRLittleEndian::syntax);
+    const std::string written = implicitElement(attribute.tag, "12");
+    return dataSet.replace(dataSet.find(written), written.size(), implicitElement(attribute.tag, sent));
+}
+
 std::string beforePixels(const std::string& dataSet) {
     return dataSet.substr(0, dataSet.find(bytes("E0 7F 10 00")));
 }
@@ -202,22 +212,6 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "The data set has too many values and items [(0008,1140) ReferencedImageSequence]");
 }
 
-/// The data set in implicit VR little endian, ended before each of its elements up to its pixel data.
-std::vector<std::string> shortenedBeforePixels(const std::string& dataSet) {
-    const auto number = [&](std::size_t at, int size) {
-        std::uint32_t value = 0;
-        for (int byte = size - 1; byte >= 0; --byte)
-            value = value << 8 | static_cast<std::uint8_t>(dataSet.at(at + byte));
-        return value;
-    };
-    std::vector<std::string> shortened;
-    for (std::size_t at = 0;
-         Tag{std::uint16_t(number(at, 2)), std::uint16_t(number(at + 2, 2))} != pixelDataTag;
-         at += 8 + number(at + 4, 4))
-        shortened.push_back(dataSet.substr(0, at));
-    return shortened;
-}
-
 TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
     const std::string missingPixels = "Data Element Type Protocol not met [(7FE0,0010) PixelData]";
     for (const ImageClass imageClass : allImageClasses) {
@@ -230,6 +224,35 @@ TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
             EXPECT_EQ(sender.ask(1, CommandSet::storeRequest(sopClass, uid.text), dataSet).status(), 0xA900);
             EXPECT_THAT(lastFailure(), testing::AnyOf(missingPixels, "The image has no pixel data"));
         }
+    }
+}
+
+TEST_F(Store, TakesAValueOfNothingButPaddingAsAnEmptyOneAndReadsBackEveryImageThatItTakes) {
+    const struct {
+        const char* what;
+        std::uint16_t status;
+        std::string dataSet;
+    } cases[] = {
+        {"an empty shutter shape", 0xC000, imageSending(ImageClass::XA, attr::ShutterShape, "")},
+        {"a shutter shape of a NUL", 0xC000, imageSending(ImageClass::XA, attr::ShutterShape, "\0"s)},
+        {"a shutter shape of two NULs", 0xC000, imageSending(ImageClass::XA, attr::ShutterShape, "\0\0"s)},
+        {"a shutter shape of a NUL and a blank", 0xC000,
+         imageSending(ImageClass::XA, attr::ShutterShape, "\0 "s)},
+        {"an image type of NULs", 0, imageSending(ImageClass::XA, attr::ImageType, "\0\0"s)},
+        {"other IDs of NULs", 0, imageSending(ImageClass::XA, attr::OtherPatientIDs, "\0\0"s)},
+        {"a window width of NULs", 0, imageSending(ImageClass::XA, attr::WindowWidth, "\0\0"s)},
+        {"an operator of NULs and blanks", 0, imageSending(ImageClass::XA, attr::OperatorsName, "\0\0  "s)},
+        {"a calibration time of NULs", 0, imageSending(ImageClass::XA, attr::TimeOfLastCalibration, "\0"s)},
+    };
+    Peer sender = associate({.contexts = {{xaImplicit, xaImageUID}}});
+    for (const auto& [what, status, dataSet] : cases) {
+        EXPECT_EQ(sender.ask(xaImplicit, CommandSet::storeRequest(xaImageUID, uid.text), dataSet).status(),
+                  status)
+            << what;
+        if (status == 0) {
+            EXPECT_NO_THROW(application.storedFile(uid).read()) << what;
+        }
+        fs::remove(application.storagePath(uid));
     }
 }
 
@@ -281,6 +304,20 @@ TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
     EXPECT_EQ(status, 0xA700);
     EXPECT_TRUE(storedFile().ends_with(good));
     EXPECT_THAT(namesInStore(), ElementsAre(uid.text));
+    // The reason is told once, with the failure that it caused.
+    std::vector<std::string> failures;
+    std::ranges::copy_if(logLines(), std::back_inserter(failures),
+                         [](const std::string& line) { return line.starts_with("Exception caught: "); });
+    EXPECT_EQ(std::ranges::count_if(
+                  failures,
+                  [](const std::string& line) { return line.find("File too large") != std::string::npos; }),
+              1);
+    EXPECT_THAT(std::vector(failures.end() - 2, failures.end()),
+                ElementsAre(testing::AllOf(
+                                testing::StartsWith(
+                                    "Exception caught: DStream Write Error: write failed at position 0x"),
+                                testing::EndsWith(": " + application.storagePath(uid) + ": File too large")),
+                            "Exception caught: DFileContext: error writing file"));
 
     fs::remove_all(application.storageDir);
     EXPECT_EQ(store(good), 0xA700);

@@ -23,7 +23,7 @@ protected:
 
     std::shared_ptr<test::sample::Image> read(const std::string& content) const {
         test::writeFile(path, content);
-        return asImage(DFileContext(path).read());
+        return asImage(DFileContext(path, platform::Links::Follow).read());
     }
 
     const std::string path = folder / "image";
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(FileContext, WritesTheMetaGroupWithItsLength) {
     application.ownAETitle = "KELVANE1";
-    DFileContext(path).write(*newImage("1.2.3." + std::string(34, '4')));
+    DFileContext(path, platform::Links::Follow).write(*newImage("1.2.3." + std::string(34, '4')));
 
     const std::string file = test::readFile(path);
     EXPECT_EQ(file.substr(0, 144),
@@ -60,7 +60,8 @@ TEST_F(FileContext, AnIndependentReaderUnderstandsEachSyntax) {
         EXPECT_THAT(dump, HasSubstr("DS [0.5\\0.25]")) << syntax->uid;
         EXPECT_THAT(dump, HasSubstr(syntax->rawPixelData ? "pi ff\\d8" : "OW 0102\\0304")) << syntax->uid;
 
-        DFileContext(path).write(*DFileContext(path).read());
+        DFileContext(path, platform::Links::Follow)
+            .write(*DFileContext(path, platform::Links::Follow).read());
         EXPECT_THAT(test::outputOf("dcmdump -Un " + path),
                     HasSubstr("[" + (syntax->rawPixelData ? std::string(syntax->uid) : implicitUID) + "]"));
     }
@@ -95,9 +96,10 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
     };
     for (const auto& [content, cause] : cases) {
         test::writeFile(path, content);
-        EXPECT_THAT([&] { DFileContext(path).read(); }, failsWith("DFileContext: error reading file"));
+        EXPECT_THAT([&] { DFileContext(path, platform::Links::Follow).read(); },
+                    failsWith("DFileContext: error reading file"));
         EXPECT_EQ(logLines().back(), "Exception caught: " + cause);
-        EXPECT_THAT([&] { DFileContext(path).read(); },
+        EXPECT_THAT([&] { DFileContext(path, platform::Links::Follow).read(); },
                     Throws<DFileException>(
                         AllOf(Field(&DFileException::fileName, path), Field(&DFileException::cause, cause))));
         EXPECT_EQ(pool.get("1.22"), held);
@@ -112,7 +114,7 @@ TEST_F(FileContext, AFailedWriteLeavesTheEarlierFile) {
     const auto withoutSOPCommon = application.registry.prototypeOf("1.2.840.10008.1.1").create();
 
     for (const SOP* object : std::initializer_list<const SOP*>{mislabelled.get(), withoutSOPCommon.get()}) {
-        EXPECT_THAT([&] { DFileContext(path).write(*object); },
+        EXPECT_THAT([&] { DFileContext(path, platform::Links::Follow).write(*object); },
                     failsWith("DFileContext: error writing file"));
         EXPECT_EQ(test::readFile(path), "earlier");
     }

@@ -11,7 +11,7 @@ class Pool : public test::SampleLibraryTest {
 protected:
     /// Puts an instance into the store, and returns the size of its file.
     std::uint64_t store(const UI& name, const UI& uid, const PN& patient = "Doe") {
-        DFileContext(application.storagePath(name)).write(*newImage(uid, patient));
+        application.storedFile(name).write(*newImage(uid, patient));
         pool.registerStoredFile(name);
         return std::filesystem::file_size(application.storagePath(name));
     }
@@ -152,7 +152,7 @@ TEST_F(Pool, DiscardingAKeptInstanceDeletesTheFileThatItWasMovedOutToAndNoOther)
 }
 
 TEST_F(Pool, TheScanPassesOverWhatIsNotAStoredInstance) {
-    DFileContext(application.storagePath("1.1")).write(*newImage("1.1"));
+    application.storedFile("1.1").write(*newImage("1.1"));
     for (const char* stray : {"readme.txt", "1.2", "1.3/inside", ".1.4.123"})
         test::writeFile(application.storageDir + stray, "stray");
 

@@ -44,7 +44,7 @@ TEST_F(PrintBoxesTest, StayInMemoryWhileSessionsMakeRoom) {
     const std::uint64_t usedByBoxes = pool.used();
     const UI session = keepNew(basicFilmSessionUID);
 
-    DFileContext(application.storagePath("1.2.3")).write(*create(basicFilmSessionUID));
+    application.storedFile("1.2.3").write(*create(basicFilmSessionUID));
     pool.registerStoredFile("1.2.3");
     pool.memoryLimit = 0;
     EXPECT_NE(pool.get("1.2.3"), nullptr);

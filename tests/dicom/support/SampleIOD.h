@@ -61,6 +61,21 @@ struct Values : dicom::Record<Values> {
                      (PixelData, type3))
 };
 
+/// A module of one attribute, which it requires.
+template <const auto& Attribute>
+struct Requiring : dicom::AbstractModule {
+    static constexpr dicom::ListedAttribute attributeList[] = {{&Attribute, type1}};
+};
+
+/// Texts of Values, each required in a module of its own, so that an absent one is not missed.
+struct RequiredValues : dicom::IOD<RequiredValues,
+                                   Requiring<attr::AccessionNumber>,
+                                   Requiring<attr::PatientsName>,
+                                   Requiring<attr::FrameTimeVector>,
+                                   Requiring<attr::ShutterShape>,
+                                   Requiring<attr::StudyInstanceUID>,
+                                   Requiring<attr::PixelSpacing>> {};
+
 struct Study : dicom::AbstractModule {
     DICOM_ATTRIBUTES((StudyDate, type2), (AccessionNumber, type2), (StudyInstanceUID, type1))
 };

@@ -111,7 +111,7 @@ std::shared_ptr<SOP> SampleImage::make() const {
 }
 
 std::string SampleImage::writeTo(const std::string& fileName) const {
-    DFileContext(fileName).write(*make());
+    DFileContext(fileName, platform::Links::Follow).write(*make());
     return fileName;
 }
 
@@ -131,6 +131,21 @@ std::string withEmptyReferences(const SampleImage& recipe, std::size_t count) {
     for (std::size_t index = 0; index < count; ++index)
         items += emptyItem;
     return dataSet.replace(start, end - start, items);
+}
+
+std::vector<std::string> shortenedBeforePixels(const std::string& dataSet) {
+    const auto number = [&](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int byte = size - 1; byte >= 0; --byte)
+            value = value << 8 | static_cast<std::uint8_t>(dataSet.at(at + byte));
+        return value;
+    };
+    std::vector<std::string> shortened;
+    for (std::size_t at = 0;
+         Tag{std::uint16_t(number(at, 2)), std::uint16_t(number(at + 2, 2))} != pixelDataTag;
+         at += 8 + number(at + 4, 4))
+        shortened.push_back(dataSet.substr(0, at));
+    return shortened;
 }
 
 } // namespace test

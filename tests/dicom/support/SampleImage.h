@@ -34,4 +34,7 @@ struct SampleImage {
 /// bytes each on the wire, and many times that in memory.
 std::string withEmptyReferences(const SampleImage& recipe, std::size_t count);
 
+/// The data set in implicit VR little endian, ended before each of its elements up to its pixel data.
+std::vector<std::string> shortenedBeforePixels(const std::string& dataSet);
+
 } // namespace test
