@@ -214,14 +214,24 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
 
 TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
     const std::string missingPixels = "Data Element Type Protocol not met [(7FE0,0010) PixelData]";
+    // One association for every class: the server's end of another, closing meanwhile, would log a line.
+    std::vector<std::shared_ptr<SOP>> images;
+    AssociateRequest request{.contexts = {}};
     for (const ImageClass imageClass : allImageClasses) {
-        const auto image = SampleImage{.imageClass = imageClass}.make();
-        const std::string_view sopClass = image->getSOPClassUID().text;
-        Peer sender = associate({.contexts = {{1, sopClass}}});
+        const auto& image = images.emplace_back(SampleImage{.imageClass = imageClass}.make());
+        request.contexts.push_back({static_cast<int>(2 * images.size() - 1), image->getSOPClassUID().text});
+    }
+    Peer sender = associate(request);
+    for (const Proposal& context : request.contexts) {
+        const auto& image = images[static_cast<std::size_t>(context.id / 2)];
         for (const std::string& dataSet :
              shortenedBeforePixels(encode(image->content(), ImplicitVRLittleEndian::syntax))) {
-            SCOPED_TRACE(std::string(sopClass) + " of " + std::to_string(dataSet.size()) + " bytes");
-            EXPECT_EQ(sender.ask(1, CommandSet::storeRequest(sopClass, uid.text), dataSet).status(), 0xA900);
+            SCOPED_TRACE(std::string(context.abstractSyntax) + " of " + std::to_string(dataSet.size()) +
+                         " bytes");
+            EXPECT_EQ(
+                sender.ask(context.id, CommandSet::storeRequest(context.abstractSyntax, uid.text), dataSet)
+                    .status(),
+                0xA900);
             EXPECT_THAT(lastFailure(), testing::AnyOf(missingPixels, "The image has no pixel data"));
         }
     }
