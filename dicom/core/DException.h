@@ -2,6 +2,7 @@
 
 #include "dicom/core/Tag.h"
 
+#include <concepts>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -24,6 +25,13 @@ public:
     /// patient's.
     std::string attribute;
 };
+
+/// The failure, blamed on the attribute, as it is to be thrown.
+template <std::derived_from<DException> Failure>
+Failure blamed(Failure failure, Tag tag, std::string_view name) {
+    failure.blame(tag, name);
+    return failure;
+}
 
 /// The failure's text, followed by its attribute if it has one.
 std::string describe(const std::exception& failure);

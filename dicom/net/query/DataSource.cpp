@@ -49,13 +49,9 @@ Place placeOf(const DataSet& image, std::string_view name) {
     const std::string& study = requiredUID(image, attr::StudyInstanceUID).text;
     const std::string& series = requiredUID(image, attr::SeriesInstanceUID).text;
     const auto* id = valueOf(image, attr::PatientID);
-    const auto listed = [] {
-        DException refusal("its ID holds a comma, which a key takes for a list");
-        refusal.blame(attr::PatientID.tag, attr::PatientID.name);
-        return refusal;
-    };
     if (id && id->text.find(patientIDSeparator) != std::string::npos)
-        throw listed();
+        throw blamed(DException("its ID holds a comma, which a key takes for a list"), attr::PatientID.tag,
+                     attr::PatientID.name);
     return {id ? id->text : study, study, series};
 }
 

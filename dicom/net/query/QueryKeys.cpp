@@ -22,13 +22,9 @@ std::string unlessBlank(const std::string& text) {
 // Only the first group of a name is matched, so a key that names somebody by a later group alone would
 // match everybody.
 const PN& matchableName(const PN& name) {
-    const auto refusal = [] {
-        DVREncodingException unmatchable("a name key with nothing in its first group");
-        unmatchable.blame(attr::PatientsName.tag, attr::PatientsName.name);
-        return unmatchable;
-    };
     if (!name.groups.front().holdsName() && std::ranges::any_of(name.groups, &PN::Group::holdsName))
-        throw refusal();
+        throw blamed(DVREncodingException("a name key with nothing in its first group"),
+                     attr::PatientsName.tag, attr::PatientsName.name);
     return name;
 }
 
