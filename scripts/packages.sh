@@ -3,7 +3,7 @@
 
 program_packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core libcups2-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core fonts-wqy-zenhei libcups2-dev
     libjpeg62-turbo-dev libgdcm-dev
     unixodbc odbcinst unixodbc-dev libsqliteodbc libsqlite3-dev sqlite3
 )

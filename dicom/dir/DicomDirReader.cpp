@@ -29,7 +29,7 @@ std::vector<DicomDirEntry> readEntries(FileSetFolder folder) {
     // Offsets count bytes of the file, so it is there that they are followed.
     CustomStream stream(file.fileName, file.links);
     const DataSetCoder& coder = BasicDirectoryIOD::coderRegistry().coder(file.meta.transferSyntaxUID);
-    DicomDirWalker walker(stream, coder.syntax(), folder);
+    DicomDirWalker walker(stream, coder.syntax(), folder, directory->getSpecificCharacterSet().values);
     const std::uint32_t root = directory->getOffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity().value;
     return walker.walk(root != 0 ? walker.readRecordAt(root) : records.front());
 }

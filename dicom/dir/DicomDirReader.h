@@ -12,8 +12,13 @@ namespace dicom {
 struct DicomDirEntry {
     std::string patientID;
     PN patientsName;
+    /// The Specific Character Set of the patient record, or else that of the directory: the key to the bytes
+    /// of the name and the ID. Empty where neither names one.
+    std::vector<CS> patientCharacterSet;
     UI studyInstanceUID;
     std::string studyID;
+    /// That of the study record, likewise.
+    std::vector<CS> studyCharacterSet;
     UI seriesInstanceUID;
     std::int32_t seriesNumber = 0;
     UI referencedSOPClassUIDInFile;

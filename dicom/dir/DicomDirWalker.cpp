@@ -20,7 +20,10 @@ Seq_006E DicomDirWalker::readRecordAt(std::uint32_t offset) {
 
     Seq_006E record;
     file_.seek(offset);
-    ElementReader(file_, syntax_).readItem([&](ElementReader& content) { decodeDataSet(content, record); });
+    ElementReader reader(file_, syntax_);
+    // The record's own Specific Character Set, which comes before its names, replaces this one.
+    reader.setCharacterCoding(codingOf(characterSet_));
+    reader.readItem([&](ElementReader& content) { decodeDataSet(content, record); });
     return record;
 }
 
@@ -34,10 +37,12 @@ void DicomDirWalker::visitRecord(const Seq_006E& record, const DicomDirEntry& ab
         log("Got patient " + record.getPatientsName().text);
         keys.patientID = record.getPatientID().text;
         keys.patientsName = record.getPatientsName();
+        keys.patientCharacterSet = characterSetOf(record);
     } else if (type == "STUDY") {
         log("Got study ");
         keys.studyInstanceUID = record.getStudyInstanceUID();
         keys.studyID = record.getStudyID().text;
+        keys.studyCharacterSet = characterSetOf(record);
     } else if (type == "SERIES") {
         log("Got series ");
         keys.seriesInstanceUID = record.getSeriesInstanceUID();
@@ -71,6 +76,10 @@ void DicomDirWalker::addImage(const Seq_006E& record, DicomDirEntry entry) {
     entry.imageNumber = stringToInt(record.getImageNumber().text);
     entry.filePath = folder_.pathOf(record.getReferencedFileID().values);
     entries_.push_back(std::move(entry));
+}
+
+std::vector<CS> DicomDirWalker::characterSetOf(const Seq_006E& record) const {
+    return record.hasSpecificCharacterSet() ? record.getSpecificCharacterSet().values : characterSet_;
 }
 
 void DicomDirWalker::follow(UL offset, const DicomDirEntry& keys) {

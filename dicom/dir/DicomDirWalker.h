@@ -14,8 +14,12 @@ namespace dicom {
 /// it does not recurse, and it reads no record twice.
 class DicomDirWalker {
 public:
-    DicomDirWalker(CustomStream& file, const TransferSyntax& syntax, FileSetFolder& folder)
-        : file_(file), syntax_(syntax), folder_(folder) {}
+    /// A record that names no Specific Character Set has `characterSet`, that of the directory.
+    DicomDirWalker(CustomStream& file,
+                   const TransferSyntax& syntax,
+                   FileSetFolder& folder,
+                   std::vector<CS> characterSet = {})
+        : file_(file), syntax_(syntax), folder_(folder), characterSet_(std::move(characterSet)) {}
 
     /// An entry for each image or private record that the root, or a record after it, leads to. A record
     /// that is not in use, or is of another type, is passed over with its lower level.
@@ -38,10 +42,12 @@ private:
     void visitNext(const Seq_006E& record, const DicomDirEntry& above);
     void addImage(const Seq_006E& record, DicomDirEntry entry);
     void follow(UL offset, const DicomDirEntry& keys);
+    std::vector<CS> characterSetOf(const Seq_006E& record) const;
 
     CustomStream& file_;
     const TransferSyntax& syntax_;
     FileSetFolder& folder_;
+    std::vector<CS> characterSet_;
 
     std::stack<Link> pending_;
     std::unordered_set<std::uint32_t> reached_;

@@ -168,8 +168,13 @@ TEST_F(DicomDocument, AFailureNamesTheFileAndItsCause) {
     };
     const std::pair<std::string, std::string> cases[] = {
         {folder / "missing", "Cannot open file: " + folder / "missing" + ": No such file or directory"},
-        {test::pydicomFile("test_files/MR_small_jp2klossless.dcm"), "Transfer Syntax not recognized"},
-        {test::pydicomFile("test_files/rtplan.dcm"), "Unknown SOP Class UID"},
+        {test::pydicomFile("test_files/MR_small_jp2klossless.dcm"),
+         "Transfer Syntax not recognized: 1.2.840.10008.1.2.4.90 (JPEG 2000 Image Compression (Lossless "
+         "Only)) is "
+         "not supported"},
+        {test::pydicomFile("test_files/rtplan.dcm"),
+         "Unknown SOP Class UID: 1.2.840.10008.5.1.4.1.1.481.5 (RT Plan Storage) is not supported"},
+        {made("private", "image.SOPClassUID = '1.2.3.4'"), "Unknown SOP Class UID: 1.2.3.4 is not supported"},
         {made("incomplete", "del image.Columns"), "Data Element Type Protocol not met [(0028,0011) Columns]"},
     };
     for (const auto& [path, cause] : cases) {

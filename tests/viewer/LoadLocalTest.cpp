@@ -2,6 +2,7 @@
 #include "tests/viewer/support/Workbench.h"
 #include "viewer/dialogs/CDicomConsoleDlg.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QTreeWidget>
 
@@ -85,6 +86,42 @@ TEST_F(LoadLocal, TheBrowserShowsEachImageWithItsKeys) {
             Dialogs::cancel(dialog);
         });
     press("Load Local");
+}
+
+TEST_F(LoadLocal, ShowsANameInTheCharacterSetOfItsRecordsAsItsTwinInUtf8) {
+    // Python encodes each name; "王^玘明" has a byte of "^" within a character in GB18030.
+    const std::pair<std::string, std::string> spellings[] = {
+        {"['GB18030']", "'王^玘明'.encode('gb18030')"},
+        {"['ISO_IR 192']", "'王^玘明'.encode()"},
+        {"['', 'ISO 2022 IR 87']", "'=山田^太郎=やまだ^たろう'.encode('iso2022_jp')"},
+        {"['ISO_IR 192']", "'=山田^太郎=やまだ^たろう'.encode()"},
+    };
+    std::string names;
+    for (int image = 0; const auto& [terms, name] : spellings) {
+        const std::string file = "N" + std::to_string(image++);
+        DicomImage{.changes = "image.SpecificCharacterSet, image.PatientName = " + terms + ", " + name +
+                              "\n" + "image.PatientID = '" + file + "'"}
+            .writeTo(folder / file);
+        names += " " + file;
+    }
+    dialogs.expectFileChoice(test::writeDicomDir(folder.path(), names));
+    const QString shown[] = {"王, 玘明", "王, 玘明", "山田, 太郎", "山田, 太郎"};
+
+    for (int entry = 0; entry < 4; ++entry) {
+        dialogs.expect("Browser", [&](QDialog& dialog) {
+            auto& tree = *dialog.findChild<QTreeWidget*>();
+            QTreeWidgetItem* image =
+                tree.findItems((folder / ("N" + std::to_string(entry))).c_str(), Qt::MatchExactly).at(0);
+            EXPECT_EQ(image->child(0)->text(0), "Patient Name: " + shown[entry]);
+            tree.setCurrentItem(image);
+            Dialogs::ok(dialog);
+        });
+        expectPaneChoice(0);
+        press(entry == 0 ? "Load Local" : "Worklist");
+        EXPECT_EQ(view(entry).overlayLines().at(1), shown[entry]);
+        EXPECT_EQ(frame.findChild<QComboBox*>()->itemText(entry),
+                  shown[entry] + " " + (folder / ("N" + std::to_string(entry))).c_str());
+    }
 }
 
 TEST_F(LoadLocal, CancelOpensNothingButKeepsTheDirectory) {

@@ -1,7 +1,7 @@
 #include "viewer/dialogs/CDicomConsoleDlg.h"
 
 #include "dicom/core/Log.h"
-#include "viewer/documents/DicomText.h"
+#include "viewer/documents/CharacterSet.h"
 
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -17,7 +17,7 @@ CDicomConsoleDlg::CDicomConsoleDlg() : lines_(new QListWidget) {
 void CDicomConsoleDlg::showEvent(QShowEvent* event) {
     lines_->clear();
     for (const std::string& line : dicom::logLines())
-        lines_->addItem(readableText(line));
+        lines_->addItem(CharacterSet().decode(line));
     lines_->scrollToBottom();
     QDialog::showEvent(event);
 }

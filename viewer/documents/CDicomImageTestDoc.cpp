@@ -6,6 +6,8 @@
 #include "dicom/iod/modules/AbstractVOILUTMod.h"
 #include "dicom/items/ModalityValues.h"
 #include "dicom/object/DFileContext.h"
+#include "dicom/object/Library.h"
+#include "viewer/documents/UIDNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,10 +66,37 @@ PixelFrames::Format formatOf(const SOP& object, const AbstractImagePixelMod& pix
             .compressed = pixels.getPixelData().raw()};
 }
 
+/// The class of the file, or else its syntax, if the library reads no such file.
+std::optional<UI> unsupportedUIDOf(const FileMetaUIDs& meta) {
+    const SOPRegistry& registry = library().registry;
+    if (!registry.contains(meta.mediaStorageSOPClassUID))
+        return meta.mediaStorageSOPClassUID;
+    const std::list<UI>& syntaxes = registry.prototypeOf(meta.mediaStorageSOPClassUID).getTransferSyntaxes();
+    if (std::ranges::find(syntaxes, meta.transferSyntaxUID) == syntaxes.end())
+        return meta.transferSyntaxUID;
+    return std::nullopt;
+}
+
+/// The library refuses a file of a class or a syntax that it does not read with a bare text, such as
+/// "Transfer Syntax not recognized"; the user is told which one it is, and that it is not supported.
+std::shared_ptr<const SOP> readImage(const std::filesystem::path& path) {
+    DFileContext file(path, platform::Links::Follow);
+    try {
+        return file.read();
+    } catch (DFileException& failure) {
+        if (const std::optional<UI> uid = file.metaRead ? unsupportedUIDOf(file.meta) : std::nullopt) {
+            const std::string_view name = nameOfUID(uid->text);
+            failure.cause +=
+                ": " + uid->text + (name.empty() ? "" : " (" + std::string(name) + ")") + " is not supported";
+        }
+        throw;
+    }
+}
+
 } // namespace
 
 void CDicomImageTestDoc::OnOpenDocument(const std::filesystem::path& path) {
-    const std::shared_ptr<const SOP> object = DFileContext(path, platform::Links::Follow).read();
+    const std::shared_ptr<const SOP> object = readImage(path);
     const auto* pixels = dynamic_cast<const AbstractImagePixelMod*>(object.get());
     if (!pixels)
         throw DException("The file holds no image");

@@ -21,7 +21,16 @@ struct Node {
     std::uint32_t next = 0;
     std::uint32_t lower = 0;
     std::uint16_t inUseFlag = Seq_006E::inUse;
+    std::string patientsName = {};
+    std::vector<CS> characterSet = {};
 };
+
+MultiValue<CS> termsOf(const std::vector<CS>& terms) {
+    MultiValue<CS> value;
+    value.values = terms;
+    value.acceptCount(terms.size());
+    return value;
+}
 
 Seq_006E recordOf(const Node& node) {
     Seq_006E record;
@@ -34,17 +43,24 @@ Seq_006E recordOf(const Node& node) {
     record.setPatientID(node.name);
     record.setStudyID(node.name);
     record.setModality(node.name);
+    if (!node.patientsName.empty())
+        record.setPatientsName(PN(node.patientsName));
+    if (!node.characterSet.empty())
+        record.setSpecificCharacterSet(termsOf(node.characterSet));
     return record;
 }
 
 class DicomDirWalkTest : public test::LibraryTest {
 protected:
     /// A link to the position after the last record points just behind that record.
-    DicomDirReader read(const std::vector<Node>& nodes, std::uint32_t root = 1) {
+    DicomDirReader
+    read(const std::vector<Node>& nodes, std::uint32_t root = 1, const std::vector<CS>& characterSet = {}) {
         const auto object =
             application.registry.prototypeOf(BasicDirectoryIOD::sopClassUIDs.front()).create();
         auto& directory = dynamic_cast<BasicDirectoryIOD&>(*object);
         const DFileContext file(folder / "DICOMDIR", platform::Links::Follow);
+        if (!characterSet.empty())
+            directory.setSpecificCharacterSet(termsOf(characterSet));
 
         // With one record written, the file shows where the records start.
         directory.setDirectoryRecordSequence({Seq_006E()});
@@ -58,8 +74,11 @@ protected:
                               test::encode(recordOf(node), ImplicitVRLittleEndian::syntax).size());
 
         std::list<Seq_006E> records;
-        for (const auto& [type, name, next, lower, inUseFlag] : nodes)
-            records.push_back(recordOf({type, name, offsets.at(next), offsets.at(lower), inUseFlag}));
+        for (Node node : nodes) {
+            node.next = offsets.at(node.next);
+            node.lower = offsets.at(node.lower);
+            records.push_back(recordOf(node));
+        }
         directory.setDirectoryRecordSequence(std::move(records));
         directory.setOffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity(offsets.at(root));
         file.write(*object);
@@ -104,6 +123,22 @@ TEST_F(DicomDirWalkTest, StartsAtTheFirstRecordOnlyWhenNoRootIsNamed) {
                                   {.type = "IMAGE", .name = "TWO"}};
     EXPECT_THAT(list(nodes, 0), ElementsAre(",,,/ONE", ",,,/TWO"));
     EXPECT_THAT(list(nodes, 2), ElementsAre(",,,/TWO"));
+}
+
+TEST_F(DicomDirWalkTest, GivesARecordWithoutACharacterSetThatOfTheDirectory) {
+    // The second byte of 玘 is that of "^".
+    const std::string name = "\xCD\xF5^\xAB^\xC3\xF7";
+    const std::vector<CS> latin{"ISO_IR 100"};
+    const DicomDirReader reader = read({{.type = "PATIENT", .name = "ANN", .lower = 2, .patientsName = name},
+                                        {.type = "STUDY", .name = "HEAD", .lower = 3, .characterSet = latin},
+                                        {.type = "IMAGE", .name = "ONE"}},
+                                       1, {"GB18030"});
+    ASSERT_EQ(reader.size(), 1u);
+    EXPECT_EQ(reader[0].patientsName.text, name);
+    EXPECT_EQ(reader[0].patientsName.givenName(), "\xAB^\xC3\xF7");
+    EXPECT_EQ(reader[0].patientCharacterSet, std::vector<CS>{"GB18030"});
+    EXPECT_EQ(reader[0].studyCharacterSet, latin);
+    EXPECT_TRUE(read({{.type = "IMAGE", .name = "ONE"}})[0].patientCharacterSet.empty());
 }
 
 TEST_F(DicomDirWalkTest, RefusesARecordThatIsReachedTwice) {

@@ -1,0 +1,337 @@
+#include "viewer/documents/CharacterSet.h"
+
+#include "dicom/core/ParsedValues.h"
+
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <array>
+
+namespace viewer {
+namespace {
+
+using Graphic = CharacterSet::Graphic;
+using Designations = CharacterSet::Designations;
+
+constexpr char escape = 0x1B;
+constexpr unsigned char firstHighByte = 0x80;
+constexpr char16_t firstGraphicOfG1 = 0xA0;
+// EUC-JP puts these before a character of JIS X 0201 katakana and of JIS X 0212.
+constexpr char eucKatakana = '\x8E';
+constexpr char eucSupplementary = '\x8F';
+constexpr QChar yen{0x00A5};
+constexpr QChar overline{0x203E};
+
+/// A term names its sets by the number of their registration, as "ISO_IR 100" or "ISO 2022 IR 100".
+struct Registration {
+    std::string_view number;
+    Designations sets;
+    bool singleByte = true;
+};
+
+constexpr std::array registrations{
+    Registration{"6", {Graphic::Ascii, Graphic::None}},
+    Registration{"100", {Graphic::Ascii, Graphic::Latin1}},
+    Registration{"101", {Graphic::Ascii, Graphic::Latin2}},
+    Registration{"109", {Graphic::Ascii, Graphic::Latin3}},
+    Registration{"110", {Graphic::Ascii, Graphic::Latin4}},
+    Registration{"144", {Graphic::Ascii, Graphic::Cyrillic}},
+    Registration{"127", {Graphic::Ascii, Graphic::Arabic}},
+    Registration{"126", {Graphic::Ascii, Graphic::Greek}},
+    Registration{"138", {Graphic::Ascii, Graphic::Hebrew}},
+    Registration{"148", {Graphic::Ascii, Graphic::Latin5}},
+    Registration{"203", {Graphic::Ascii, Graphic::Latin9}},
+    Registration{"166", {Graphic::Ascii, Graphic::Thai}},
+    Registration{"13", {Graphic::JisRoman, Graphic::JisKatakana}},
+    Registration{"87", {Graphic::JisX0208, Graphic::None}, false},
+    Registration{"159", {Graphic::JisX0212, Graphic::None}, false},
+    Registration{"149", {Graphic::Ascii, Graphic::KsX1001}, false},
+    Registration{"58", {Graphic::Ascii, Graphic::Gb2312}, false},
+};
+
+constexpr std::string_view plainPrefix = "ISO_IR ";
+constexpr std::string_view extensionPrefix = "ISO 2022 IR ";
+
+const Registration* registrationOf(std::string_view term) {
+    const bool plain = term.starts_with(plainPrefix);
+    if (!plain && !term.starts_with(extensionPrefix))
+        return nullptr;
+    const std::string_view number = term.substr((plain ? plainPrefix : extensionPrefix).size());
+    const auto* found = std::ranges::find(registrations, number, &Registration::number);
+    // The sets of two-byte characters come only with escape sequences.
+    return found == registrations.end() || (plain && !found->singleByte) ? nullptr : found;
+}
+
+/// An escape sequence without its ESC, and what it designates.
+struct Designation {
+    std::string_view sequence;
+    bool toG1;
+    Graphic set;
+};
+
+constexpr std::array designations{
+    Designation{"(B", false, Graphic::Ascii},      Designation{"(J", false, Graphic::JisRoman},
+    Designation{")I", true, Graphic::JisKatakana}, Designation{"$B", false, Graphic::JisX0208},
+    Designation{"$@", false, Graphic::JisX0208},   Designation{"$(D", false, Graphic::JisX0212},
+    Designation{"$)C", true, Graphic::KsX1001},    Designation{"$)A", true, Graphic::Gb2312},
+    Designation{"-A", true, Graphic::Latin1},      Designation{"-B", true, Graphic::Latin2},
+    Designation{"-C", true, Graphic::Latin3},      Designation{"-D", true, Graphic::Latin4},
+    Designation{"-L", true, Graphic::Cyrillic},    Designation{"-G", true, Graphic::Arabic},
+    Designation{"-F", true, Graphic::Greek},       Designation{"-H", true, Graphic::Hebrew},
+    Designation{"-M", true, Graphic::Latin5},      Designation{"-b", true, Graphic::Latin9},
+    Designation{"-T", true, Graphic::Thai},
+};
+
+/// The decoder that reads a set's bytes, once each is given `prefix` and, in G0, its high bit.
+struct Decoding {
+    const char* codec;
+    int width = 1;
+    char prefix = 0;
+};
+
+Decoding decodingOf(Graphic set) {
+    switch (set) {
+    case Graphic::JisKatakana:
+        return {"EUC-JP", 1, eucKatakana};
+    case Graphic::JisX0208:
+        return {"EUC-JP", 2};
+    case Graphic::JisX0212:
+        return {"EUC-JP", 2, eucSupplementary};
+    case Graphic::KsX1001:
+        return {"EUC-KR", 2};
+    case Graphic::Gb2312:
+        return {"GB2312", 2};
+    case Graphic::Latin1:
+        return {"ISO-8859-1"};
+    case Graphic::Latin2:
+        return {"ISO-8859-2"};
+    case Graphic::Latin3:
+        return {"ISO-8859-3"};
+    case Graphic::Latin4:
+        return {"ISO-8859-4"};
+    case Graphic::Cyrillic:
+        return {"ISO-8859-5"};
+    case Graphic::Arabic:
+        return {"ISO-8859-6"};
+    case Graphic::Greek:
+        return {"ISO-8859-7"};
+    case Graphic::Hebrew:
+        return {"ISO-8859-8"};
+    case Graphic::Latin5:
+        return {"ISO-8859-9"};
+    case Graphic::Latin9:
+        return {"ISO-8859-15"};
+    case Graphic::Thai:
+        return {"ISO-8859-11"}; // TIS 620, where the bytes that it leaves out are undecodable
+    default:
+        return {nullptr};
+    }
+}
+
+bool isGraphic(unsigned char byte) {
+    return byte >= 0x21 && byte <= 0x7E;
+}
+
+bool isTwoByte(Graphic set) {
+    return decodingOf(set).width == 2;
+}
+
+QString undecodable(std::size_t count) {
+    return QString(qsizetype(count), QChar::ReplacementCharacter);
+}
+
+QString decodeWith(const char* codec, std::string_view bytes) {
+    QStringDecoder decoder(codec, QStringDecoder::Flag::Stateless);
+    if (!decoder.isValid())
+        return undecodable(bytes.size());
+    // A character left incomplete at the end would be dropped without a byte after it.
+    QString text = decoder(QByteArray(bytes.data(), qsizetype(bytes.size())) + '\n');
+    text.chop(1);
+    return text;
+}
+
+/// The bytes of one set, of whole characters, as they stand in the text.
+QString decodeRun(Graphic set, std::string_view run) {
+    switch (set) {
+    case Graphic::None:
+        return undecodable(run.size());
+    case Graphic::Ascii:
+        return QString::fromLatin1(QByteArrayView(run));
+    case Graphic::JisRoman: {
+        QString text = QString::fromLatin1(QByteArrayView(run));
+        return text.replace('\\', yen).replace('~', overline);
+    }
+    default:
+        break;
+    }
+    const Decoding decoding = decodingOf(set);
+    std::string coded;
+    for (std::size_t at = 0; at < run.size(); at += decoding.width) {
+        if (decoding.prefix)
+            coded += decoding.prefix;
+        for (const char byte : run.substr(at, decoding.width))
+            coded += char(byte | firstHighByte);
+    }
+    // Where the decoders find no character they put a control character, or one for private use. None of
+    // these sets holds either.
+    QString text = decodeWith(decoding.codec, coded);
+    for (QChar& character : text)
+        if (character.unicode() < firstGraphicOfG1 || character.category() == QChar::Other_PrivateUse)
+            character = QChar::ReplacementCharacter;
+    return text;
+}
+
+/// The state of one value or line, from its first byte on.
+class Iso2022Reader {
+public:
+    Iso2022Reader(std::string_view text, Designations sets, bool switches)
+        : text_(text), sets_(sets), switches_(switches) {}
+
+    QString read() {
+        while (at_ < text_.size()) {
+            const auto byte = static_cast<unsigned char>(text_[at_]);
+            if (switches_ && byte == escape)
+                readEscapeSequence();
+            else if (byte >= firstHighByte)
+                take(sets_.g1, 1);
+            else if (!isGraphic(byte))
+                take(Graphic::Ascii, 1);
+            else if (!isTwoByte(sets_.g0))
+                take(sets_.g0, 1);
+            else if (at_ + 1 < text_.size() && isGraphic(text_[at_ + 1]))
+                take(sets_.g0, 2);
+            else
+                takeUndecodable(1);
+        }
+        flush();
+        return shown_;
+    }
+
+private:
+    void take(Graphic set, std::size_t count) {
+        if (set != runSet_)
+            flush();
+        runSet_ = set;
+        at_ += count;
+    }
+
+    void takeUndecodable(std::size_t count) {
+        flush();
+        shown_ += undecodable(count);
+        at_ += count;
+        runStart_ = at_;
+    }
+
+    void flush() {
+        if (at_ > runStart_)
+            shown_ += decodeRun(runSet_, text_.substr(runStart_, at_ - runStart_));
+        runStart_ = at_;
+    }
+
+    // ESC, intermediate bytes from 20 to 2F and a final byte from 30 to 7E, as the library reads them.
+    void readEscapeSequence() {
+        flush();
+        std::size_t end = at_ + 1;
+        while (end < text_.size() && text_[end] >= 0x20 && text_[end] <= 0x2F)
+            ++end;
+        if (end == at_ + 1 || end == text_.size() || text_[end] < 0x30 || text_[end] > 0x7E)
+            return takeUndecodable(1);
+
+        const std::string_view sequence = text_.substr(at_ + 1, end - at_);
+        if (const auto* known = std::ranges::find(designations, sequence, &Designation::sequence);
+            known != designations.end())
+            (known->toG1 ? sets_.g1 : sets_.g0) = known->set;
+        else if (Graphic* half = halfNamedBy(sequence))
+            *half = Graphic::None; // a set that cannot be read
+        at_ = runStart_ = end + 1;
+    }
+
+    // ESC ( and ESC $ ( designate to G0, ESC ) and ESC - to G1; ESC $ alone designates to G0.
+    Graphic* halfNamedBy(std::string_view sequence) {
+        const std::string_view intermediates = sequence.substr(sequence.starts_with('$') ? 1 : 0);
+        if (intermediates.starts_with('(') || intermediates.size() == 1)
+            return &sets_.g0;
+        if (intermediates.starts_with(')') || intermediates.starts_with('-'))
+            return &sets_.g1;
+        return nullptr;
+    }
+
+    std::string_view text_;
+    Designations sets_;
+    bool switches_;
+    std::size_t at_ = 0;
+    std::size_t runStart_ = 0;
+    Graphic runSet_ = Graphic::Ascii;
+    QString shown_;
+};
+
+/// The library's reading: UTF-8 where the bytes are valid as that, else Latin-1.
+QString readableText(std::string_view bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(QByteArrayView(bytes));
+    return utf8.hasError() ? QString::fromLatin1(QByteArrayView(bytes)) : text;
+}
+
+bool endsAValueOrLine(char byte) {
+    return byte == '\\' || byte == '\n' || byte == '\r' || byte == '\f';
+}
+
+} // namespace
+
+CharacterSet::CharacterSet(std::span<const dicom::CS> specificCharacterSet)
+    : coding_(dicom::codingOf(specificCharacterSet)) {
+    if (specificCharacterSet.empty())
+        return;
+    const std::string_view first = specificCharacterSet.front().text;
+    if (first == "ISO_IR 192") {
+        form_ = Form::Utf8;
+        return;
+    }
+    if (first == "GB18030" || first == "GBK") {
+        form_ = Form::Gb18030;
+        return;
+    }
+    switches_ = std::ranges::any_of(
+        specificCharacterSet, [](const dicom::CS& term) { return term.text.starts_with(extensionPrefix); });
+    const Registration* registration = first.empty() ? &registrations.front() : registrationOf(first);
+    // The default repertoire alone reads the same either way; where it is broken, the usual reading helps.
+    if (!registration || (registration == &registrations.front() && specificCharacterSet.size() == 1))
+        return;
+    form_ = Form::Iso2022;
+    initial_ = registration->sets;
+}
+
+QString CharacterSet::decode(std::string_view bytes) const {
+    switch (form_) {
+    case Form::Undeclared:
+        return readableText(bytes);
+    case Form::Utf8:
+        return QString::fromUtf8(QByteArrayView(bytes));
+    case Form::Gb18030:
+        return decodeWith("GB18030", bytes);
+    case Form::Iso2022:
+        break;
+    }
+    // Before a delimiter of values or of lines the sets of the first term are in force again, and the
+    // library tells which bytes are such delimiters.
+    QString text;
+    dicom::CharacterReader reader(bytes, coding_);
+    std::size_t start = 0;
+    for (std::size_t at = reader.next(); at < bytes.size(); at = reader.next()) {
+        if (endsAValueOrLine(bytes[at])) {
+            text += decodeIso2022(bytes.substr(start, at + 1 - start));
+            start = at + 1;
+        }
+    }
+    return text + decodeIso2022(bytes.substr(start));
+}
+
+QString CharacterSet::decodeName(const dicom::PN& name) const {
+    return decode(name.toString());
+}
+
+QString CharacterSet::decodeIso2022(std::string_view bytes) const {
+    return Iso2022Reader(bytes, initial_, switches_).read();
+}
+
+} // namespace viewer
