@@ -35,10 +35,30 @@ void requireLaterColumns(platform::OdbcConnection& database,
                                       std::string(column.name) + ": run build/kelvane-index to add it");
 }
 
+/// SQLite takes a quoted name that names no column for a text, so that a query of a column that the table
+/// lacks would answer with its name. Only our extension turns that off, and the driver goes on without one
+/// that it cannot load. The driver manager reads odbc.ini once for each process, so a server that started
+/// with the wrong file goes on failing until it starts again.
+void requireOwnExtension(platform::OdbcConnection& database) {
+    if (database.engine() != "SQLite")
+        return;
+    try {
+        database.execute("SELECT \"no column\"");
+    } catch (const platform::OdbcError&) {
+        return;
+    }
+    throw platform::OdbcError(
+        "the SQLite data source takes a quoted name for a text: its LoadExt in odbc.ini has to name this "
+        "version's " +
+        std::string(sqliteExtension) + "; restart the server once it does");
+}
+
 } // namespace
 
 platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
-    return {dataSourceName, login.user, login.password};
+    platform::OdbcConnection database(dataSourceName, login.user, login.password);
+    requireOwnExtension(database);
+    return database;
 }
 
 void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {
