@@ -248,6 +248,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {identifier("Study "), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0010, 0x0020}, "P1"), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0008, 0x0020}, "2020-03-05") + identifier("STUDY "), "VR Encoding Protocol"},
+        {implicitElement({0x0008, 0x0020}, "- ") + identifier("STUDY "), "bytes [(0008,0020) StudyDate]"},
+        {implicitElement({0x0008, 0x0030}, "- ") + identifier("STUDY "), "hyphen [(0008,0030) StudyTime]"},
         {image + implicitElement({0x0020, 0x0013}, "1*"), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "999999999999"), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "2147483648"), "VR Encoding Protocol"},
