@@ -63,10 +63,12 @@ platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
 
 void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractFindKeys(identifier)));
+    keyCoding_ = codingOf(identifier.getSpecificCharacterSet().values);
 }
 
 void QueryDatabase::setGetKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractGetKeys(identifier)));
+    keyCoding_ = codingOf(identifier.getSpecificCharacterSet().values);
 }
 
 std::string QueryDatabase::buildWhereClause(const QueryKeys& keys) {
@@ -146,6 +148,8 @@ void QueryDatabase::query(std::vector<Row>& rows, const std::vector<BoundColumn<
 
 void QueryDatabase::queryPatients() {
     query<CPatientSet>(patients);
+    for (PatientRow& row : patients)
+        row.nameCoding = keyCoding_;
 }
 
 void QueryDatabase::queryStudies() {
