@@ -98,11 +98,10 @@ public:
         parse();
     }
 
-    /// A name as something that we do not check holds it, such as a row that an earlier version entered:
-    /// the rules of a name are for what is stored and for keys. It is split, and is not changed.
+    /// A name as a row of the data source holds it, which an earlier version may have entered by other
+    /// rules: those of a name are for what is stored and for keys. It is split, but neither checked nor
+    /// changed.
     static PN asHeld(std::string_view text, CharacterCoding coding);
-
-    CharacterCoding coding() const { return coding_; }
 
     /// Those of the first group.
     std::string familyName() const;
