@@ -11,8 +11,9 @@ extern const char postgresqlViews[];
 
 namespace {
 
-/// Ends the stamp of every row that the indexer is to enter again. No file's stamp ends so.
-constexpr std::string_view outdatedStamp = " outdated";
+/// The stamp of a row that the indexer is to enter again. No file has it, but it says that the row was made
+/// from one, which a row without a stamp does not.
+constexpr std::string_view outdatedStamp = "outdated";
 
 } // namespace
 
@@ -37,11 +38,11 @@ bool bringUpToDate(platform::OdbcConnection& connection) {
         if (!std::ranges::all_of(dicom::laterColumns, read))
             connection.execute(postgresqlViews);
         // A row may bear this revision's stamp and still lack the column's value: its table was restored,
-        // or the column dropped by hand. So no stamp stays one that a file has. It still says that the row
-        // was made from a file, so that an image that this version refuses is withdrawn.
+        // or the column dropped by hand. So no stamp stays one that a file has, and an image that this
+        // version refuses is withdrawn.
         if (addsColumn)
-            connection.execute("UPDATE IMAGE SET ISTAFILENAME = ISTAFILENAME || " +
-                               platform::sqlLiteral(outdatedStamp));
+            connection.execute("UPDATE IMAGE SET ISTAFILENAME = " + platform::sqlLiteral(outdatedStamp) +
+                               " WHERE ISTAFILENAME <> ''");
     });
     return true;
 }
