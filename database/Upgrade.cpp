@@ -9,6 +9,14 @@ namespace database {
 /// postgresql-views.sql, which the build puts into the program.
 extern const char postgresqlViews[];
 
+namespace {
+
+/// The stamp of a row that the indexer is to enter again. No file has it, but it says that the row was made
+/// from one, which a row without a stamp does not.
+constexpr std::string_view outdatedStamp = "outdated";
+
+} // namespace
+
 bool bringUpToDate(platform::OdbcConnection& connection) {
     const dicom::DatabaseLogin login = dicom::DatabaseLogin::fromEnvironment();
     const auto written = [&](const dicom::LaterColumn& column) {
@@ -22,12 +30,19 @@ bool bringUpToDate(platform::OdbcConnection& connection) {
         return false;
 
     connection.transaction([&] {
+        const bool addsColumn = !std::ranges::all_of(dicom::laterColumns, written);
         for (const dicom::LaterColumn& column : dicom::laterColumns)
             if (!written(column))
                 connection.execute("ALTER TABLE " + std::string(column.table) + " ADD COLUMN " +
                                    std::string(column.name) + " " + std::string(column.type));
         if (!std::ranges::all_of(dicom::laterColumns, read))
             connection.execute(postgresqlViews);
+        // A row may bear this revision's stamp and still lack the column's value: its table was restored,
+        // or the column dropped by hand. So no stamp stays one that a file has, and an image that this
+        // version refuses is withdrawn.
+        if (addsColumn)
+            connection.execute("UPDATE IMAGE SET ISTAFILENAME = " + platform::sqlLiteral(outdatedStamp) +
+                               " WHERE ISTAFILENAME <> ''");
     });
     return true;
 }

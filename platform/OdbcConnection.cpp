@@ -119,22 +119,13 @@ OdbcConnection::OdbcConnection(std::string_view dataSource,
     quote_ = information(SQL_IDENTIFIER_QUOTE_CHAR)[0];
 
     // A server can be set to take a backslash for an escape, with which a text could end its own literal.
-    const std::string engine = information(SQL_DBMS_NAME);
-    if (engine == "PostgreSQL")
+    engine_ = information(SQL_DBMS_NAME);
+    if (engine_ == "PostgreSQL")
         execute("SET standard_conforming_strings = on");
-
-    // SQLite takes a quoted name that names no column for a text, so that a query of a column that the table
-    // lacks would answer with its name. Only an extension can turn that off, and the driver goes on without
-    // one that it cannot load.
-    if (engine == "SQLite") {
-        const Handle statement(SQL_HANDLE_STMT, connection_.get());
-        if (SQL_SUCCEEDED(SQLExecDirect(statement.get(), inputText("SELECT \"no column\""), SQL_NTS)))
-            throw OdbcError(
-                "the SQLite data source takes a quoted name for a text: its LoadExt in odbc.ini has "
-                "to name this version's kelvane-sqlite.so");
-    }
 }
 
+OdbcConnection::OdbcConnection(OdbcConnection&&) noexcept = default;
+OdbcConnection& OdbcConnection::operator=(OdbcConnection&&) noexcept = default;
 OdbcConnection::~OdbcConnection() = default;
 
 // A driver that has no quote character reports a blank.

@@ -28,7 +28,12 @@ public:
     OdbcConnection(std::string_view dataSource, std::string_view user, std::string_view password);
     OdbcConnection(const OdbcConnection&) = delete;
     OdbcConnection& operator=(const OdbcConnection&) = delete;
+    OdbcConnection(OdbcConnection&&) noexcept;
+    OdbcConnection& operator=(OdbcConnection&&) noexcept;
     ~OdbcConnection();
+
+    /// The database's own name for itself, such as "SQLite" or "PostgreSQL".
+    const std::string& engine() const { return engine_; }
 
     /// The name of an owner, table or column between the driver's own quote characters.
     std::string quoted(std::string_view name) const;
@@ -50,6 +55,7 @@ private:
     std::unique_ptr<Handle> environment_;
     std::unique_ptr<Handle> connection_;
     char quote_ = ' ';
+    std::string engine_;
 };
 
 /// A text as an SQL character literal. SQL cannot carry a NUL, so a text that holds one throws OdbcError:

@@ -31,7 +31,7 @@ inline constexpr Form type1{ReadForm::Type1, WriteForm::Always};
 inline constexpr Form type2{ReadForm::Type2, WriteForm::EmptyElement};
 inline constexpr Form type3{ReadForm::Optional, WriteForm::Skip};
 
-/// An attribute that the standard does not give the class, but that scanners send and the pixels cannot be
+/// An attribute beyond those that the class is made of, but that scanners send and the pixels cannot be
 /// understood without. Where it is absent it leaves no trace: it probes no module and is not in the dump.
 inline constexpr Form extra{ReadForm::Optional, WriteForm::Skip, true};
 

@@ -33,12 +33,13 @@ inline void throwUnlessAccepted(bool accepted) {
         throw DVREncodingException();
 }
 
-/// Checks a text that was read. A name is split by the character set of its data set.
+/// Checks a text that was read. A name is made anew, with the character set of its data set, which splits it.
 template <class Text>
 void validateRead(const ElementReader& reader, Text& value) {
     if constexpr (std::same_as<Text, PN>)
-        value.coding = reader.characterCoding();
-    value.validate();
+        value = PN(value.text, reader.characterCoding());
+    else
+        value.validate();
 }
 
 template <std::derived_from<StringVR> Text>

@@ -71,7 +71,7 @@ void PN::parse() {
             (component == 0 ? groups.back().family : groups.back().given) = text.substr(start, end - start);
         start = end + 1;
     };
-    CharacterReader reader(text, coding);
+    CharacterReader reader(text, coding_);
     for (std::size_t at = reader.next(); at < text.size(); at = reader.next()) {
         if (text[at] == '^') {
             endComponent(at);
@@ -83,6 +83,15 @@ void PN::parse() {
         }
     }
     endComponent(text.size());
+}
+
+PN PN::asHeld(std::string_view text, CharacterCoding coding) {
+    PN name;
+    name.text = text;
+    name.isEmpty = text.empty();
+    name.coding_ = coding;
+    name.parse();
+    return name;
 }
 
 std::string PN::familyName() const {

@@ -92,10 +92,16 @@ public:
     };
 
     PN() = default;
+    /// `coding` is that of the data set or identifier that the name comes in: it splits the text.
     PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::Iso2022)
-        : GenericStringVR(source), coding(coding) {
+        : GenericStringVR(source), coding_(coding) {
         parse();
     }
+
+    /// A name as a row of the data source holds it, which an earlier version may have entered by other
+    /// rules: those of a name are for what is stored and for keys. It is split, but neither checked nor
+    /// changed.
+    static PN asHeld(std::string_view text, CharacterCoding coding);
 
     /// Those of the first group.
     std::string familyName() const;
@@ -104,13 +110,13 @@ public:
     /// "family, given" of the first group that holds a name, or of the first group if none does.
     std::string toString() const;
 
-    /// That of the data set that the name was read from. Set it before the text is checked.
-    CharacterCoding coding = CharacterCoding::Iso2022;
     /// In the order of the text, the first included. There is always one.
     std::vector<Group> groups = std::vector<Group>(1);
 
 private:
     void parse() final;
+
+    CharacterCoding coding_ = CharacterCoding::Iso2022;
 };
 
 } // namespace dicom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/core/DException.h"
 #include "dicom/core/ParsedValues.h"
 
 namespace dicom {
@@ -46,6 +47,15 @@ private:
         return "invalid date range";
     }
 
+    /// A bound that a hyphen leaves empty is refused for every kind of bound, so that a lone hyphen is no
+    /// key, whether its empty bound would be a date, which its own rules refuse, or a time, which they allow.
+    static Bound boundOf(std::string_view part) {
+        Bound bound(part);
+        if (bound.isEmpty)
+            throw DVREncodingException("a range with no bound beside its hyphen");
+        return bound;
+    }
+
     void parse() final {
         const std::string_view range = this->text;
         const auto hyphen = range.find('-');
@@ -54,14 +64,14 @@ private:
             from = range.empty() ? Bound() : Bound(range);
         } else if (hyphen == 0) {
             kind = RangeKind::UpTo;
-            to = range.substr(1);
+            to = boundOf(range.substr(1));
         } else if (hyphen == range.size() - 1) {
             kind = RangeKind::Onwards;
-            from = range.substr(0, hyphen);
+            from = boundOf(range.substr(0, hyphen));
         } else {
             kind = RangeKind::Between;
-            from = range.substr(0, hyphen);
-            to = range.substr(hyphen + 1);
+            from = boundOf(range.substr(0, hyphen));
+            to = boundOf(range.substr(hyphen + 1));
         }
     }
 };

@@ -91,7 +91,9 @@ TEST(DataSource, RefusesAnSQLiteSourceThatDoesNotLoadItsExtension) {
     const std::size_t line = text.find("LoadExt");
     writeFile(settings, text.erase(line, text.find('\n', line) - line));
     EXPECT_THAT([] { QueryDatabase::connect(DatabaseLogin::fromEnvironment()); },
-                ThrowsMessage<OdbcError>(HasSubstr("LoadExt in odbc.ini has to name")));
+                ThrowsMessage<OdbcError>(AllOf(HasSubstr("LoadExt in odbc.ini has to name this version's "
+                                                         "kelvane-sqlite.so"),
+                                               HasSubstr("restart the server"))));
 }
 
 TEST(DataSource, RefusesAWrongLoginWithoutShowingThePassword) {

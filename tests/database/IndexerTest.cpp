@@ -291,6 +291,32 @@ TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
     EXPECT_THAT(index(), EndsWith("0 added, 2 already known, 1 left out\n"));
 }
 
+// As from a table that was restored, or a column that was dropped by hand.
+TEST_P(Indexer, EntersEveryImageAgainOnceItAddsAColumnThoughTheRowsBearThisRevisionsStamps) {
+    const std::string wang = "Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1=";
+    store("1.1", [&](DataSet& image) {
+        image.set(attr::PatientID, "W");
+        image.set(attr::PatientsName, wang);
+    });
+    storeAs("SMITH_J", "SMITH", {"2.1.1"});
+    storeAs("C", "CAROL", {"3.1.1"});
+    index();
+
+    source.dropLaterNameGroups();
+    // Refused by this version, but entered as the file was before: a change that the stamp cannot see.
+    const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
+    std::string file = readFile(pathOf("2.1.1"));
+    writeFile(pathOf("2.1.1"), file.replace(file.find("SMITH_J"), 7, "SMITH,J"));
+    std::filesystem::last_write_time(pathOf("2.1.1"), modified);
+
+    EXPECT_THAT(index(), EndsWith("2 added, 0 already known, 1 left out\n"));
+    EXPECT_EQ(
+        source.sql("SELECT PSURNAME || '^' || PNAME || PNAMEGROUPS FROM PATIENT WHERE PPATIENTID = 'W'"),
+        wang + "\n");
+    EXPECT_EQ(patients(), "C CAROL: 3.1.1; W Wang: 1.1");
+    EXPECT_THAT(index(), EndsWith("0 added, 2 already known, 1 left out\n"));
+}
+
 TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {
     const auto accessionAfter = [&](const std::vector<std::pair<std::string, std::string>>& images) {
         for (const auto& sent : images)

@@ -17,6 +17,9 @@ namespace dicom {
 
 inline constexpr std::string_view dataSourceName = "QUARNEXDB";
 
+/// The SQLite extension that the build makes beside the programs, which an SQLite source has to load.
+inline constexpr std::string_view sqliteExtension = "kelvane-sqlite.so";
+
 /// A column that a data source made by an earlier version lacks. kelvane-index adds it at its start, and,
 /// since the column came with a new revision of the indexer's rules, enters every stored image again.
 struct LaterColumn {

@@ -20,8 +20,10 @@ Value checked(const std::string& text) {
 
 void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient) {
     match.setPatientID(checked<LO>(patient.patientID));
+    // An earlier version may have entered a name that this one would refuse, such as one with a backslash.
+    // Until the indexer enters it again it is answered as that version entered it.
     const NameColumns name{patient.surname, patient.givenName, patient.laterNameGroups};
-    match.setPatientsName(checked<PN>(name.returnedName()));
+    match.setPatientsName(PN::asHeld(name.returnedName(), patient.nameCoding));
 }
 
 void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study) {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The keys that C-FIND returns for a row of each level, whichever keys the request carried. A text that its
-// key cannot hold is logged, and the key goes out empty.
+// key cannot hold is logged, and the key goes out empty; a name goes out as its row holds it.
 
 #include "dicom/net/query/PatientRootQRMod.h"
 #include "dicom/net/query/Recordsets.h"

@@ -35,18 +35,40 @@ void requireLaterColumns(platform::OdbcConnection& database,
                                       std::string(column.name) + ": run build/kelvane-index to add it");
 }
 
+/// SQLite takes a quoted name that names no column for a text, so that a query of a column that the table
+/// lacks would answer with its name. Only our extension turns that off, and the driver goes on without one
+/// that it cannot load. The driver manager reads odbc.ini once for each process, so a server that started
+/// with the wrong file goes on failing until it starts again.
+void requireOwnExtension(platform::OdbcConnection& database) {
+    if (database.engine() != "SQLite")
+        return;
+    try {
+        database.execute("SELECT \"no column\"");
+    } catch (const platform::OdbcError&) {
+        return;
+    }
+    throw platform::OdbcError(
+        "the SQLite data source takes a quoted name for a text: its LoadExt in odbc.ini has to name this "
+        "version's " +
+        std::string(sqliteExtension) + "; restart the server once it does");
+}
+
 } // namespace
 
 platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
-    return {dataSourceName, login.user, login.password};
+    platform::OdbcConnection database(dataSourceName, login.user, login.password);
+    requireOwnExtension(database);
+    return database;
 }
 
 void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractFindKeys(identifier)));
+    keyCoding_ = codingOf(identifier.getSpecificCharacterSet().values);
 }
 
 void QueryDatabase::setGetKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractGetKeys(identifier)));
+    keyCoding_ = codingOf(identifier.getSpecificCharacterSet().values);
 }
 
 std::string QueryDatabase::buildWhereClause(const QueryKeys& keys) {
@@ -126,6 +148,8 @@ void QueryDatabase::query(std::vector<Row>& rows, const std::vector<BoundColumn<
 
 void QueryDatabase::queryPatients() {
     query<CPatientSet>(patients);
+    for (PatientRow& row : patients)
+        row.nameCoding = keyCoding_;
 }
 
 void QueryDatabase::queryStudies() {

@@ -47,6 +47,7 @@ private:
 
     std::string filter_;
     QueryLevel level_ = QueryLevel::Patient;
+    CharacterCoding keyCoding_ = CharacterCoding::Iso2022;
 };
 
 } // namespace dicom

@@ -81,6 +81,8 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<rangeDA>, "19990101-19991231 ", "19990101-19991231"},
         {checked<rangeDA>, "1999-01-01", tooLong(8)},
         {checked<rangeDA>, "-", tooLong(8)},
+        {checked<rangeTM>, "-", "VR Encoding Protocol not met:a range with no bound beside its hyphen"},
+        {checked<rangeTM>, "-1200", "-1200"},
         {checked<rangeTM>, "120000.5", badCharacter},
     };
     for (const auto& [check, text, expected] : cases)

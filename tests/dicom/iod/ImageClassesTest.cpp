@@ -109,6 +109,33 @@ TEST_F(ImageClasses, NameThePixelDataOfAFileThatEndsBeforeThem) {
     }
 }
 
+// Every reader takes a CT's rescaled values for Hounsfield units.
+TEST_F(ImageClasses, TakeACTRescaledToHounsfieldUnitsOnlyAndAnMROfAnyUnit) {
+    const struct {
+        std::string rescaleType;
+        bool isTaken;
+    } cases[] = {{"HU", true},  {"HU ", true}, {"", true},   {"  ", true},
+                 {"US", false}, {"hu", false}, {"OD", false}};
+    for (const auto& [rescaleType, isTaken] : cases) {
+        SCOPED_TRACE("[" + rescaleType + "]");
+        const std::string element = implicitElement(attr::Rescaletype.tag, rescaleType);
+        CTImageIOD image;
+        try {
+            decode(element, image, implicitVR);
+            EXPECT_TRUE(isTaken);
+            EXPECT_EQ(encode(image, implicitVR).find("US"), std::string::npos);
+        } catch (const DException& failure) {
+            EXPECT_FALSE(isTaken) << describe(failure);
+            EXPECT_THAT(describe(failure),
+                        testing::EndsWith("than HU, which every reader would take them for "
+                                          "[(0028,1054) Rescaletype]"));
+        }
+        MRImageIOD resonance;
+        EXPECT_NO_THROW(decode(element, resonance, implicitVR));
+    }
+    EXPECT_THROW(CTRescaleType("US"), DException);
+}
+
 TEST_F(ImageClasses, HoldASharedAttributeOnceAndReachItThemselves) {
     SCImageIOD capture;
     AbstractSCImageEquipmentMod& equipment = capture;

@@ -1,3 +1,4 @@
+#include "dicom/iod/ct/RescaleType.h"
 #include "dicom/net/services/CMessage1.h"
 #include "tests/dicom/net/support/ServerTest.h"
 #include "tests/dicom/support/Bytes.h"
@@ -172,6 +173,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a number beyond 32 bits", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "999999999999")},
         {"a number below them", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "-2147483649 ")},
         {"a number that is no number", 0xC000, imageSending(attr::SeriesNumber, "+12", "1-2")},
+        {"a CT rescaled to other units than HU", 0xC000, imageSending(attr::ct::Rescaletype, "HU", "US")},
         {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
         {"too many items", 0xC000, withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)},
     };
@@ -199,6 +201,11 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(store(imageSending(attr::PatientsName, "AB_CD", "AB\\CD")), 0xC000);
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
+    EXPECT_EQ(store(imageSending(attr::ct::Rescaletype, "HU", "US")), 0xC000);
+    EXPECT_EQ(lastFailure(), "a CT's values rescaled to another unit than HU, which every reader would take "
+                             "them for [(0028,1054) Rescaletype]");
+    EXPECT_EQ(store(imageWith(attr::ct::Rescaletype, "HU")), 0);
+    EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::Rescaletype.tag, "HU")));
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     std::string withoutKVP = good;

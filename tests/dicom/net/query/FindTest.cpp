@@ -199,15 +199,16 @@ TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
     EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("0 added, 8 already known, 0 left out\n"));
 }
 
-TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRules) {
+TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
     EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire"));
 
-    // Sent on, a backslash would make two names of one.
-    source.sql("UPDATE PATIENT SET PSURNAME = 'A' || " +
-               std::string(GetParam() == Engine::SQLite ? "char" : "chr") + "(92) WHERE PPATIENTID = 'P2'");
-    EXPECT_THAT(find("PATIENT", {"PatientName=A*"}), ElementsAre("|P2|"));
+    // As an earlier version entered it, which took a backslash in a name.
+    source.sql("UPDATE PATIENT SET PSURNAME = 'AB' || " +
+               std::string(GetParam() == Engine::SQLite ? "char" : "chr") +
+               "(92) || 'CD' WHERE PPATIENTID = 'P2'");
+    EXPECT_THAT(find("PATIENT", {"PatientName=AB*"}), ElementsAre("AB\\CD^MARY ANN|P2|"));
 }
 
 TEST_P(Find, FailsWhileTheDatabaseIsDownAndWorksWhenItIsBack) {
@@ -248,6 +249,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {identifier("Study "), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0010, 0x0020}, "P1"), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0008, 0x0020}, "2020-03-05") + identifier("STUDY "), "VR Encoding Protocol"},
+        {implicitElement({0x0008, 0x0020}, "- ") + identifier("STUDY "), "bytes [(0008,0020) StudyDate]"},
+        {implicitElement({0x0008, 0x0030}, "- ") + identifier("STUDY "), "hyphen [(0008,0030) StudyTime]"},
         {image + implicitElement({0x0020, 0x0013}, "1*"), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "999999999999"), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "2147483648"), "VR Encoding Protocol"},
