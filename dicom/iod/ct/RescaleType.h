@@ -17,8 +17,8 @@ struct CTRescaleType : LO {
 private:
     void parse() final {
         if (!isBlank(text) && text != hounsfieldUnits)
-            throw DException("a CT's values rescaled to another unit than HU, which every reader would "
-                             "take them for");
+            throw DException("every reader takes a CT's values for Hounsfield units, but this names "
+                             "another unit");
     }
 };
 

@@ -126,9 +126,8 @@ TEST_F(ImageClasses, TakeACTRescaledToHounsfieldUnitsOnlyAndAnMROfAnyUnit) {
             EXPECT_EQ(encode(image, implicitVR).find("US"), std::string::npos);
         } catch (const DException& failure) {
             EXPECT_FALSE(isTaken) << describe(failure);
-            EXPECT_THAT(describe(failure),
-                        testing::EndsWith("than HU, which every reader would take them for "
-                                          "[(0028,1054) Rescaletype]"));
+            EXPECT_THAT(describe(failure), testing::EndsWith("Hounsfield units, but this names another unit "
+                                                             "[(0028,1054) Rescaletype]"));
         }
         MRImageIOD resonance;
         EXPECT_NO_THROW(decode(element, resonance, implicitVR));

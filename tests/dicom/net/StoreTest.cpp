@@ -202,8 +202,8 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
     EXPECT_EQ(store(imageSending(attr::ct::Rescaletype, "HU", "US")), 0xC000);
-    EXPECT_EQ(lastFailure(), "a CT's values rescaled to another unit than HU, which every reader would take "
-                             "them for [(0028,1054) Rescaletype]");
+    EXPECT_EQ(lastFailure(), "every reader takes a CT's values for Hounsfield units, but this names another "
+                             "unit [(0028,1054) Rescaletype]");
     EXPECT_EQ(store(imageWith(attr::ct::Rescaletype, "HU")), 0);
     EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::Rescaletype.tag, "HU")));
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
