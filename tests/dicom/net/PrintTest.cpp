@@ -23,6 +23,12 @@ CommandSet nSet(std::string_view instance, std::string_view sopClass = basicFilm
     return CommandSet::request(0x0120, sopClass).set(CommandSet::requestedInstance, instance).withDataSet();
 }
 
+CommandSet nAction(std::string_view instance, std::string_view sopClass = basicFilmSessionUID) {
+    return CommandSet::request(0x0130, sopClass)
+        .set(CommandSet::requestedInstance, instance)
+        .set(CommandSet::actionType, 1);
+}
+
 const AssociateRequest printAndStorage{
     .contexts = {{sessionContext, basicFilmSessionUID, {ExplicitVRLittleEndian::uid}},
                  {imageContext, ctImageUID}}};
@@ -79,11 +85,10 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
 
 TEST_F(PrintServices, CreateWithoutADataSetAndAcknowledgeAnActionWithOne) {
     const auto created = peer.ask(sessionContext, nCreate());
-    EXPECT_TRUE(application.pool.contains(created.command.uid(CommandSet::affectedInstance)));
+    const std::string uid = created.command.uid(CommandSet::affectedInstance);
+    EXPECT_TRUE(application.pool.contains(uid));
 
-    CommandSet action = CommandSet::request(0x0130, basicFilmSessionUID);
-    action.set(CommandSet::requestedInstance, "1.2").set(CommandSet::actionType, 1).withDataSet();
-    const auto answer = peer.ask(sessionContext, action, threeCopies);
+    const auto answer = peer.ask(sessionContext, nAction(uid).withDataSet(), threeCopies);
     EXPECT_EQ(answer.status(), 0);
     EXPECT_EQ(answer.command.number(CommandSet::commandField), 0x8130);
     EXPECT_EQ(peer.ask(sessionContext, nCreate()).status(), 0);
@@ -108,6 +113,8 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), tooManyFilmBoxes).status(), 0x0110);
     EXPECT_EQ(peer.ask(sessionContext, nSet("1.9"), onPaper).status(), 0x0112);
     EXPECT_THAT(lastFailure(), testing::StartsWith("Pointer Dereference:"));
+    EXPECT_EQ(peer.ask(sessionContext, nAction("1.9")).status(), 0x0112);
+    EXPECT_EQ(peer.ask(sessionContext, nAction(image.text)).status(), 0x0112);
 
     EXPECT_EQ(application.pool.used(), 0U);
     EXPECT_EQ(application.pool.get(image)->content().get(attr::PatientID).text, "P1");
@@ -120,12 +127,14 @@ TEST_F(PrintServices, OnlyTheAssociationThatMadeASessionMayChangeIt) {
     Peer stranger = associate(printAndStorage);
     EXPECT_EQ(stranger.ask(sessionContext, nSet(uid), onPaper).status(), 0x0112);
     EXPECT_EQ(lastFailure(), "Pointer Dereference:SOP Instance not present");
+    EXPECT_EQ(stranger.ask(sessionContext, nAction(uid)).status(), 0x0112);
     EXPECT_EQ(application.pool.used(), usedBySession);
     const std::string strangersOwn = createSession(stranger);
     EXPECT_EQ(stranger.ask(sessionContext, nSet(strangersOwn), onPaper).status(), 0);
     EXPECT_EQ(peer.ask(sessionContext, nSet(strangersOwn), onPaper).status(), 0x0112);
 
     EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nAction(uid)).status(), 0);
     const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
     EXPECT_EQ(session->getNumberOfCopies().text, "3");
     EXPECT_EQ(session->getMediumType().text, "PAPER");
@@ -159,6 +168,7 @@ TEST_F(PrintServices, ASessionThatWasMovedOutLeavesItsFileButAStoredImageStays) 
     const std::string uid = createSession(peer);
     makeRoom();
     EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_EQ(peer.ask(sessionContext, nAction(uid)).status(), 0);
     EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
 
     release(peer);
