@@ -3,6 +3,8 @@
 #include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/SampleImage.h"
 
+#include <sstream>
+
 namespace test {
 namespace {
 
@@ -29,6 +31,35 @@ CommandSet nAction(std::string_view instance, std::string_view sopClass = basicF
         .set(CommandSet::actionType, 1);
 }
 
+/// A Referenced Film Box Sequence of empty items, which hold many times in memory what they take to send.
+std::string filmBoxes(std::size_t count) {
+    std::string sequence = bytes("00 20 00 05 'SQ' 00 00 FF FF FF FF");
+    for (std::size_t item = 0; item < count; ++item)
+        sequence += bytes("FE FF 00 E0 00 00 00 00");
+    return sequence + bytes("FE FF DD E0 00 00 00 00");
+}
+
+/// The UIDs that this thread's next few new UIDs would be, in this second or the next, after `drawn`.
+std::vector<std::string> nextUIDs(const std::string& drawn, std::string prefix) {
+    if (prefix.ends_with('.'))
+        prefix.pop_back();
+    std::vector<std::string> parts;
+    std::istringstream rest(drawn.substr(prefix.size() + 1));
+    for (std::string part; std::getline(rest, part, '.');)
+        parts.push_back(part);
+    const std::string thread = prefix + "." + parts.at(0) + ".";
+    const long second = std::stol(parts.at(1));
+    const int counter = parts.size() > 2 ? std::stoi(parts[2]) : 0;
+
+    constexpr int guesses = 4;
+    std::vector<std::string> uids{thread + std::to_string(second + 1)};
+    for (int step = 1; step <= guesses; ++step) {
+        uids.push_back(thread + std::to_string(second) + "." + std::to_string(counter + step));
+        uids.push_back(thread + std::to_string(second + 1) + "." + std::to_string(step));
+    }
+    return uids;
+}
+
 const AssociateRequest printAndStorage{
     .contexts = {{sessionContext, basicFilmSessionUID, {ExplicitVRLittleEndian::uid}},
                  {imageContext, ctImageUID}}};
@@ -52,7 +83,9 @@ protected:
     void makeRoom() {
         SampleImage().writeTo(application.storagePath(storedImage));
         application.pool.registerStoredFile(storedImage);
+        const std::uint64_t limit = std::exchange(application.pool.memoryLimit, 0);
         application.pool.get(storedImage);
+        application.pool.memoryLimit = limit;
     }
 
     const UI storedImage = "1.2.3.4.5";
@@ -69,7 +102,6 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     const std::string uid = created.command.uid(CommandSet::affectedInstance);
     EXPECT_THAT(uid, testing::StartsWith(application.uidPrefix));
 
-    const std::uint64_t usedBySession = application.pool.used();
     const auto changed = peer.ask(sessionContext, nSet(uid), otherUIDs + onPaper);
     EXPECT_EQ(changed.status(), 0);
     EXPECT_EQ(changed.command.number(CommandSet::commandField), 0x8120);
@@ -80,7 +112,7 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     EXPECT_EQ(session->getMediumType().text, "PAPER");
     EXPECT_EQ(session->getSOPClassUID().text, basicFilmSessionUID);
     EXPECT_EQ(session->getSOPInstanceUID().text, uid);
-    EXPECT_EQ(application.pool.used(), usedBySession + onPaper.size());
+    EXPECT_EQ(application.pool.used(), ObjectPool::sizeOf(*application.pool.get(uid)));
 }
 
 TEST_F(PrintServices, CreateWithoutADataSetAndAcknowledgeAnActionWithOne) {
@@ -176,6 +208,44 @@ TEST_F(PrintServices, ASessionThatWasMovedOutLeavesItsFileButAStoredImageStays) 
     EXPECT_FALSE(application.pool.contains(uid));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 1);
     EXPECT_EQ(application.pool.get(storedImage)->content().get(attr::PatientID).text, "P1");
+}
+
+TEST_F(PrintServices, OneAssociationsSessionsAreMovedOutToStayWithinTheLimitAndStillAnswer) {
+    constexpr int sessions = 6;
+    constexpr std::size_t itemsEach = 2'000;
+    const std::string manyFilmBoxes = filmBoxes(itemsEach);
+    const std::string first = createSession(peer, manyFilmBoxes);
+    const std::uint64_t usedBySession = application.pool.used();
+    application.pool.memoryLimit = 3 * usedBySession;
+    for (int session = 1; session < sessions; ++session) {
+        createSession(peer, manyFilmBoxes);
+        EXPECT_LE(application.pool.used(), application.pool.memoryLimit);
+    }
+
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(first)));
+    EXPECT_EQ(peer.ask(sessionContext, nAction(first)).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nSet(first), onPaper).status(), 0);
+    EXPECT_LE(application.pool.used(), application.pool.memoryLimit);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(first));
+    EXPECT_EQ(session->getMediumType().text, "PAPER");
+    EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
+}
+
+TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociation) {
+    const std::string seen = createSession(peer);
+    const auto guessed = nextUIDs(seen, application.uidPrefix);
+    for (const std::string& uid : guessed) {
+        const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
+        ASSERT_EQ(peer.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status(), 0);
+    }
+
+    const std::string next = createSession(peer);
+    EXPECT_THAT(guessed, testing::Not(testing::Contains(next)));
+    release(peer);
+    EXPECT_FALSE(application.pool.contains(next));
+    EXPECT_EQ(application.pool.used(), 0U);
+    for (const std::string& uid : guessed)
+        EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID) << uid;
 }
 
 TEST_F(PrintServices, AnImageStoredUnderASessionsUIDReplacesItAndOutlivesItsAssociation) {
