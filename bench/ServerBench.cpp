@@ -193,6 +193,50 @@ public:
                });
     }
 
+    /// One association may keep as many sessions as it likes, but the memory limit holds for them.
+    void withFilmSessionsOnOneAssociation() {
+        const test::TemporaryFolder folder;
+        test::writeFile(folder / "etc/storage.txt", "500 64\n");
+        const test::ServerProgram server(folder.path());
+        const test::AssociateRequest print{.contexts = {{1, dicom::basicFilmSessionUID}}};
+        const std::string filmBoxes = filmSessionWithEmptyItems(emptyFilmBoxCount);
+        const auto create = test::CommandSet::request(0x0140, dicom::basicFilmSessionUID).withDataSet();
+        const auto settled = [&server] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            return server.residentMegabytes();
+        };
+        const auto expectSuccess = [](std::string_view request, std::uint16_t status) {
+            if (status != 0)
+                throw std::runtime_error(std::string(request) + " answered " + dicom::toHexString(status));
+        };
+
+        const double before = settled();
+        test::Peer peer(server.port());
+        peer.associate(print);
+        std::string first;
+        for (int count = 0; count < filmSessionCount; ++count) {
+            const auto created = peer.ask(1, create, filmBoxes);
+            expectSuccess("N-CREATE", created.status());
+            if (count == 0)
+                first = created.command.uid(test::CommandSet::affectedInstance);
+        }
+        const auto set = test::CommandSet::request(0x0120, dicom::basicFilmSessionUID)
+                             .set(test::CommandSet::requestedInstance, first)
+                             .withDataSet();
+        expectSuccess("N-SET of the first session",
+                      peer.ask(1, set, test::bytes("00 20 10 00 02 00 00 00 '3 '")).status());
+        const double open = settled();
+        peer.send(test::pdu(5, test::bytes("00 00 00 00")));
+        peer.receiveToTheEnd();
+        const double ended = settled();
+
+        const std::string sessions = std::to_string(filmSessionCount) + " film sessions";
+        report_.figure("growth of memory while one association makes " + sessions, open - before, "MB",
+                       atMost(150), "(of 800 KB; its first still answers N-SET)");
+        report_.figure("growth of memory after that association has ended", ended - before, "MB",
+                       atMost(150));
+    }
+
 private:
     bench::Work oneSender(const std::string& environment) const {
         return intoEmpty(store_,
@@ -242,5 +286,6 @@ int main() {
     compare.withItselfEarlier();
     compare.withEmptyItemsFromEachSender();
     compare.withFilmSessionsOneAfterAnother();
+    compare.withFilmSessionsOnOneAssociation();
     return report.exitCode();
 }

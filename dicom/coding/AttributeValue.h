@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/coding/HeldBytes.h"
 #include "dicom/coding/ValueReading.h"
 #include "dicom/coding/ValueWriting.h"
 
@@ -46,6 +47,9 @@ public:
 
     virtual void read(ElementReader& reader, const ElementHeader& header) = 0;
     virtual void write(ElementWriter& writer, Tag tag, std::string_view vr) const = 0;
+
+    /// The heap blocks of this value and of all that it holds.
+    virtual std::size_t bytesHeld() const = 0;
 };
 
 template <class Holder>
@@ -115,6 +119,8 @@ public:
     void write(ElementWriter& writer, Tag tag, std::string_view vr) const override {
         writeElement(writer, tag, vr, holder);
     }
+
+    std::size_t bytesHeld() const override { return allocationSize(sizeof(*this)) + heapBytes(holder); }
 
     Holder holder;
 };

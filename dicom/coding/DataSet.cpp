@@ -52,6 +52,16 @@ const TransferSyntax* DataSet::rawSyntax() const {
     return nullptr;
 }
 
+std::size_t DataSet::bytesHeld() const {
+    std::size_t bytes = heapBytes(presenceFlags_);
+    if (values_.capacity() != 0)
+        bytes += allocationSize(values_.capacity() * sizeof(values_.front()));
+    for (const auto& value : values_)
+        if (value)
+            bytes += value->bytesHeld();
+    return bytes;
+}
+
 const AttributeValue& DataSet::valueAt(std::size_t row) const {
     return values_[row] ? *values_[row] : table_->rows()[row].attribute->defaultValue();
 }

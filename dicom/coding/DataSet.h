@@ -69,6 +69,9 @@ public:
     /// The syntax of the compressed pixel data that encoding would write; null if there is none.
     const TransferSyntax* rawSyntax() const;
 
+    /// What the data set holds in memory besides its own members: its values, items and their texts.
+    std::size_t bytesHeld() const;
+
     const AttributeValue& valueAt(std::size_t row) const;
     bool isPresentAt(std::size_t row) const { return presenceFlags_[row]; }
 

@@ -3,21 +3,17 @@
 #include "dicom/object/ObjectPool.h"
 
 #include "dicom/coding/DataSet.h"
-#include "dicom/core/DStreamMeter.h"
+#include "dicom/core/DException.h"
 #include "dicom/object/Library.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace dicom {
-namespace {
 
-std::uint64_t encodedSize(const SOP& object) {
-    DStreamMeter length;
-    encodeDataSet({length, ImplicitVRLittleEndian::syntax}, object.content());
-    return length.byteCount();
+std::uint64_t ObjectPool::sizeOf(const SOP& object) {
+    return nominalSize + object.content().bytesHeld();
 }
-
-} // namespace
 
 std::shared_ptr<SOP> ObjectPool::Entry::object() const {
     // One that is being destroyed is still listed, but has expired.
@@ -33,7 +29,19 @@ ObjectPool::~ObjectPool() {
 }
 
 UI ObjectPool::newUID() {
-    return uids_.next(library().uidPrefix);
+    for (;;)
+        if (UI uid = uids_.next(library().uidPrefix); !isKnown(uid))
+            return uid;
+}
+
+bool ObjectPool::isKnown(const UI& uid) const {
+    {
+        const std::scoped_lock lock(mutex_);
+        if (entries_.contains(uid))
+            return true;
+    }
+    std::error_code unreadable;
+    return std::filesystem::exists(std::filesystem::symlink_status(library().storagePath(uid), unreadable));
 }
 
 void ObjectPool::add(const std::shared_ptr<SOP>& object) {
@@ -53,13 +61,17 @@ void ObjectPool::attach(SOP& object, const UI& uid) {
     object.pool_ = this;
 }
 
-void ObjectPool::commit(const std::shared_ptr<SOP>& object, std::uint64_t size) {
+void ObjectPool::commit(const std::shared_ptr<SOP>& object) {
+    // Nobody else can reach the object yet.
+    const std::uint64_t size = sizeOf(*object);
+    MovedOut movedOut;
     const std::scoped_lock lock(mutex_);
     Resident& resident = residents_.at(object.get());
     setSize(resident, size);
 
     if (Entry& entry = entries_[resident.key]; !entry.kept && !entry.file)
         entry.copies.push_back({object.get(), object});
+    makeRoom(clock_, movedOut);
 }
 
 void ObjectPool::remove(const SOP& object) {
@@ -83,16 +95,22 @@ void ObjectPool::forgetCopy(const Resident& resident) {
 
 void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change) {
     std::shared_ptr<SOP> displaced;
+    MovedOut movedOut;
     const std::scoped_lock lock(mutex_);
+    Resident& resident = residents_.at(object.get());
+    const auto found = entries_.find(resident.key);
+    if (found == entries_.end() || found->second.object() != object)
+        throw DException("DApplication: " + resident.key.text + " has come to name another instance");
     if (change)
         change();
 
-    Resident& resident = residents_.at(object.get());
-    Entry& entry = entries_[resident.key];
+    Entry& entry = found->second;
     entry.copies = {{object.get(), object}};
     displaced = std::exchange(entry.kept, object);
+    keptUIDs_.insert(resident.key);
     touch(entry);
-    setSize(resident, encodedSize(*object));
+    setSize(resident, sizeOf(*object));
+    makeRoom(entry.lastUse, movedOut);
 }
 
 bool ObjectPool::contains(const UI& uid) const {

@@ -7,27 +7,34 @@
 #include <iosfwd>
 #include <mutex>
 #include <optional>
+#include <set>
 
 namespace dicom {
 
 /// Knows every SOP instance by its UID: those in memory, and those that are files in the storage folder.
 ///
 /// An instance leaves memory with its last user, unless the pool has been told to keep() it. A kept
-/// instance is the only copy of its content. It leaves memory when get() needs the room, by being moved out
-/// to a file of the pool's own, and leaves the pool when it is discarded. Freeing an instance never touches
-/// a file, and the pool never writes or deletes a stored one.
+/// instance is the only copy of its content. Every instance counts for what it holds in memory, and
+/// whatever adds to that count makes room, moving the least recently used kept instances out to files of
+/// the pool's own until the count is within memoryLimit; get() reads them back. A kept instance leaves the
+/// pool when it is discarded. Freeing an instance never touches a file, and the pool never writes or
+/// deletes a stored one.
 ///
 /// Every operation is safe from any thread.
 class ObjectPool {
 public:
-    /// What an instance counts for in used() until it has been read or kept.
+    /// What an instance counts for beside what its data set holds.
     static constexpr std::uint64_t nominalSize = 64;
+
+    /// What an instance counts for in used(): what it holds in memory.
+    static std::uint64_t sizeOf(const SOP& object);
 
     ObjectPool() = default;
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
     ~ObjectPool();
 
+    /// A UID of the generator's form that names nothing that the pool or the store knows.
     UI newUID();
 
     /// Registers a new object under a new UID. It is never swapped out.
@@ -39,18 +46,19 @@ public:
     /// Makes a pending object the one that its UID names. If the UID already names a stored file or a
     /// kept instance, that stays so: a second copy, from a disc or a peer, does not displace it.
     /// Otherwise the UID names the newest of its copies that is still alive.
-    void commit(const std::shared_ptr<SOP>& object, std::uint64_t size = nominalSize);
+    void commit(const std::shared_ptr<SOP>& object);
 
     /// Forgets an object; its destructor calls this. A stored file stays, and stays known.
     void remove(const SOP& object);
 
     /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
     /// pool, is first applied to it where no other thread can be changing it or writing it out.
-    /// From then on the instance counts for the length of its data set.
+    /// Throws DException, and changes nothing, if the instance is not the one that its UID names, since a
+    /// stored file or another kept instance has displaced it.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
 
-    /// Lets a kept instance go for good, and deletes the file that it was moved out to. A UID that names a
-    /// stored file, or no kept instance, stays as it is.
+    /// Lets the kept instance of the UID go for good, whether it is in memory or moved out, and deletes
+    /// the file that it was moved out to. A stored file of the UID stays, and stays known.
     void discard(const UI& uid);
 
     bool contains(const UI& uid) const;
@@ -72,13 +80,13 @@ public:
     /// group has to be readable.
     void registerStoredFile(const UI& name);
 
-    /// The two limits, in bytes. Only the second is applied: get() makes room until used() is within it.
+    /// The two limits, in bytes. Only the second is applied.
     std::uint64_t firstLimit = 0;
     std::uint64_t memoryLimit = 0;
 
 private:
+    /// The file that holds what the UID names.
     struct StoredFile {
-        std::uint64_t size;
         /// Changes whenever the file is replaced.
         std::uint64_t version;
         /// Whether the pool wrote it, under movedOutPath(), for a kept instance.
@@ -95,15 +103,17 @@ private:
         /// The newest copy that is alive, or null.
         std::shared_ptr<SOP> object() const;
 
+        /// Whether nothing but the pool holds its content: a kept instance, or the file it was moved out to.
+        bool isPoolsOwn() const { return kept != nullptr || (file && file->movedOut); }
+
         /// Oldest first. With a file or a kept instance there is at most one.
         std::vector<Copy> copies;
         std::shared_ptr<SOP> kept;
         std::optional<StoredFile> file;
+        /// Whether the store holds a file of the UID, even while a kept change to it supersedes that.
+        bool isStored = false;
         std::uint64_t lastUse = 0;
         bool swappable = true;
-
-        /// Whether nothing but the pool holds its content: a kept instance, or the file it was moved out to.
-        bool isPoolsOwn() const { return file ? file->movedOut : kept != nullptr; }
     };
 
     /// An object in memory. It is found by its address, since decoding can change its UID attribute.
@@ -114,27 +124,34 @@ private:
     };
 
     using Entries = std::map<UI, Entry>;
+    /// Instances that were moved out, to be let go once the lock is released.
+    using MovedOut = std::vector<std::shared_ptr<SOP>>;
 
     // These expect the lock to be held. The last share in an object must never be dropped under it.
     void setSize(Resident& resident, std::uint64_t size);
     void touch(Entry& entry) { entry.lastUse = clock_++; }
-    bool fits(std::uint64_t size) const { return used_ + size <= memoryLimit; }
+    bool fits() const { return used_ <= memoryLimit; }
     void forgetCopy(const Resident& resident);
-    Entries::iterator pickVictim(std::uint64_t lastUsedBefore);
+    /// The one rule of the limit, for whatever has added to used(): moves out kept instances that have not
+    /// been used since `usedBefore`, the least recently used first, until the count fits or none is left.
+    /// One that cannot be written is logged, and counts as used now.
+    void makeRoom(std::uint64_t usedBefore, MovedOut& movedOut);
+    Entries::iterator pickVictim(std::uint64_t usedBefore);
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
     void writeToFile(const UI& key, Entry& entry);
     /// Deletes the file that the entry's instance was moved out to, if there is one.
     static void deleteMovedOutFile(const UI& key, const Entry& entry);
 
-    /// Tries to move out an instance that has not been used since then, unless `size` more bytes fit or
-    /// there is none. One that cannot be written is logged, and counts as used now.
-    bool evictOne(std::uint64_t size, std::uint64_t lastUsedBefore);
+    /// Whether the UID names an entry, or a file in the store that may not be registered yet.
+    bool isKnown(const UI& uid) const;
     /// Fails if another thread has loaded the instance, or replaced its file, in the meantime.
     bool bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, const StoredFile& file);
 
     UIDGenerator uids_;
     mutable std::mutex mutex_;
     Entries entries_;
+    /// The UIDs of the entries whose instance is kept in memory.
+    std::set<UI> keptUIDs_;
     std::map<const SOP*, Resident> residents_;
     std::uint64_t clock_ = 0;
     std::uint64_t used_ = 0;

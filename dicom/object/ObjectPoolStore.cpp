@@ -50,15 +50,15 @@ void ObjectPool::scanStore() {
 
 void ObjectPool::registerStoredFile(const UI& name) {
     FileMetaUIDs meta;
-    const DFileContext file = library().storedFile(name);
-    file.readMetaOnly(meta);
-    const std::uint64_t size = fs::file_size(file.fileName);
+    library().storedFile(name).readMetaOnly(meta);
 
     Entry displaced;
     const std::scoped_lock lock(mutex_);
     Entry& entry = entries_[name];
     std::swap(entry, displaced);
-    entry.file = {size, clock_++};
+    entry.file = {clock_++};
+    entry.isStored = true;
+    keptUIDs_.erase(name);
     deleteMovedOutFile(name, displaced);
 }
 
@@ -72,11 +72,9 @@ std::shared_ptr<SOP> ObjectPool::get(const UI& uid) {
         const auto file = entry->second.file;
         if (auto object = entry->second.object(); object || !file)
             return object;
-        const std::uint64_t now = clock_;
         lock.unlock();
 
-        while (evictOne(file->size, now)) {
-        }
+        // Its commit makes room for it.
         auto loaded = fileOf(uid, file->movedOut).read();
         if (bindLoaded(loaded, uid, *file))
             return loaded;
@@ -98,29 +96,27 @@ bool ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, c
     return true;
 }
 
-bool ObjectPool::evictOne(std::uint64_t size, std::uint64_t lastUsedBefore) {
-    std::shared_ptr<SOP> evicted;
-    const std::scoped_lock lock(mutex_);
-    if (fits(size))
-        return false;
-    const auto victim = pickVictim(lastUsedBefore);
-    if (victim == entries_.end())
-        return false;
-    try {
-        evicted = swapOut(victim->first, victim->second);
-    } catch (const std::exception& failure) {
-        logException(failure);
-        touch(victim->second);
+void ObjectPool::makeRoom(std::uint64_t usedBefore, MovedOut& movedOut) {
+    while (!fits()) {
+        const auto victim = pickVictim(usedBefore);
+        if (victim == entries_.end())
+            return;
+        try {
+            movedOut.push_back(swapOut(victim->first, victim->second));
+        } catch (const std::exception& failure) {
+            logException(failure);
+            touch(victim->second);
+        }
     }
-    return true;
 }
 
-ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t lastUsedBefore) {
+ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t usedBefore) {
     auto victim = entries_.end();
-    for (auto candidate = entries_.begin(); candidate != entries_.end(); ++candidate) {
+    for (const UI& uid : keptUIDs_) {
+        const auto candidate = entries_.find(uid);
         const Entry& entry = candidate->second;
-        const bool canLeave = entry.swappable && entry.lastUse < lastUsedBefore &&
-                              entry.kept.use_count() == 1 && !entry.kept->getTransferSyntaxes().empty();
+        const bool canLeave = entry.swappable && entry.lastUse < usedBefore && entry.kept.use_count() == 1 &&
+                              !entry.kept->getTransferSyntaxes().empty();
         if (canLeave && (victim == entries_.end() || entry.lastUse < victim->second.lastUse))
             victim = candidate;
     }
@@ -130,27 +126,36 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t lastUsedBefor
 // The file is written under the lock, so that nobody takes the instance up meanwhile. What is kept is
 // small: received images are stored at once and never kept. The file is the pool's own, so that a stored
 // image of the same UID, arriving meanwhile, can never be overwritten or deleted with it.
+// Nobody else holds the instance, so it leaves memory once the lock is released, and no longer counts.
 std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
     writeToFile(key, entry);
     entry.copies.clear();
+    keptUIDs_.erase(key);
+    setSize(residents_.at(entry.kept.get()), 0);
     return std::move(entry.kept);
 }
 
 void ObjectPool::writeToFile(const UI& key, Entry& entry) {
-    const DFileContext file = fileOf(key, true);
-    file.write(*entry.kept);
-    entry.file = {fs::file_size(file.fileName), clock_++, true};
+    fileOf(key, true).write(*entry.kept);
+    entry.file = {clock_++, true};
 }
 
 void ObjectPool::discard(const UI& uid) {
     std::shared_ptr<SOP> discarded;
     const std::scoped_lock lock(mutex_);
-    const auto entry = entries_.find(uid);
-    if (entry == entries_.end() || !entry->second.isPoolsOwn())
+    const auto found = entries_.find(uid);
+    if (found == entries_.end() || !found->second.isPoolsOwn())
         return;
-    discarded = std::move(entry->second.kept);
-    deleteMovedOutFile(uid, entry->second);
-    entries_.erase(entry);
+    Entry& entry = found->second;
+    discarded = std::move(entry.kept);
+    keptUIDs_.erase(uid);
+    deleteMovedOutFile(uid, entry);
+    if (!entry.isStored) {
+        entries_.erase(found);
+        return;
+    }
+    entry.copies.clear();
+    entry.file = {clock_++};
 }
 
 void ObjectPool::deleteMovedOutFile(const UI& key, const Entry& entry) {

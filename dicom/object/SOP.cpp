@@ -32,7 +32,7 @@ SOP::createFromStream(const UI& uid, DStreamBase& stream, const UI& transferSynt
     auto object = instantiate();
     library().pool.attach(*object, uid);
     object->read(stream, transferSyntax);
-    library().pool.commit(object, stream.byteCount());
+    library().pool.commit(object);
     return object;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "dicom/net/association/FilmSessions.h"
 #include "dicom/net/association/ServerSettings.h"
 #include "dicom/net/dimse/Message.h"
 #include "dicom/net/dimse/Status.h"
 #include "dicom/net/pdu/DAssociateRQ.h"
-#include "dicom/net/services/FilmSessions.h"
 #include "dicom/object/SOP.h"
 
 namespace dicom {

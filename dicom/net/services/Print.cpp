@@ -27,11 +27,18 @@ void setIdentity(SOP& instance, const UI& uid) {
     dynamic_cast<AbstractSOPCommonMod&>(instance).setSOPClassAndInstanceUID({instance.getSOPClassUID(), uid});
 }
 
-void modify(const std::shared_ptr<SOP>& target, SOP& changes) {
+/// One of the association's own sessions: to the caller any other instance is not there.
+template <class Request>
+std::shared_ptr<SOP> requestedSession(const FilmSessions& sessions, const Request& command) {
+    const SOPInstanceRef reference{command.getRequestedSOPClassUID(), command.getRequestedSOPInstanceUID()};
+    auto session = failingWith(Status::NoSuchInstance, [&] { return sessions.find(reference); });
     // The session's UID may have come to name a stored image since.
-    if (target->getSOPClassUID() != changes.getSOPClassUID())
+    if (session->getSOPClassUID() != reference.sopClassUID)
         throw DException("The instance is not of the requested SOP class");
+    return session;
+}
 
+void modify(const std::shared_ptr<SOP>& target, SOP& changes) {
     library().pool.keep(target, [&] {
         setIdentity(changes, target->getSOPInstanceUID());
         target->assign(changes);
@@ -64,9 +71,7 @@ void DTCPContext::serveNSet(Message& request) {
         const SOP& prototype = prototypeFor(request, command.getRequestedSOPClassUID());
         const auto changes =
             receiveAttributes(request, prototype, library().pool.newUID(), contextOf(request).transferSyntax);
-        const SOPInstanceRef reference{command.getRequestedSOPClassUID(),
-                                       command.getRequestedSOPInstanceUID()};
-        modify(failingWith(Status::NoSuchInstance, [&] { return filmSessions_.find(reference); }), *changes);
+        modify(requestedSession(filmSessions_, command), *changes);
     });
     NSetRSPMsg response;
     respond(request, status, response);
@@ -76,7 +81,9 @@ void DTCPContext::serveNSet(Message& request) {
 
 void DTCPContext::serveNAction(Message& request) {
     const Status status = attempt(request, Status::ProcessingFailure, [&] {
-        prototypeFor(request, request.decodeCommand<NActionRQMsg>().getRequestedSOPClassUID());
+        const auto command = request.decodeCommand<NActionRQMsg>();
+        prototypeFor(request, command.getRequestedSOPClassUID());
+        requestedSession(filmSessions_, command);
     });
     NActionRSPMsg response;
     respond(request, status, response);

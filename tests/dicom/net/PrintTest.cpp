@@ -3,6 +3,8 @@
 #include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/SampleImage.h"
 
+#include <sstream>
+
 namespace test {
 namespace {
 
@@ -21,6 +23,41 @@ CommandSet nCreate(std::string_view sopClass = basicFilmSessionUID) {
 
 CommandSet nSet(std::string_view instance, std::string_view sopClass = basicFilmSessionUID) {
     return CommandSet::request(0x0120, sopClass).set(CommandSet::requestedInstance, instance).withDataSet();
+}
+
+CommandSet nAction(std::string_view instance, std::string_view sopClass = basicFilmSessionUID) {
+    return CommandSet::request(0x0130, sopClass)
+        .set(CommandSet::requestedInstance, instance)
+        .set(CommandSet::actionType, 1);
+}
+
+/// A Referenced Film Box Sequence of empty items, which hold many times in memory what they take to send.
+std::string filmBoxes(std::size_t count) {
+    std::string sequence = bytes("00 20 00 05 'SQ' 00 00 FF FF FF FF");
+    for (std::size_t item = 0; item < count; ++item)
+        sequence += bytes("FE FF 00 E0 00 00 00 00");
+    return sequence + bytes("FE FF DD E0 00 00 00 00");
+}
+
+/// The UIDs that this thread's next few new UIDs would be, in this second or the next, after `drawn`.
+std::vector<std::string> nextUIDs(const std::string& drawn, std::string prefix) {
+    if (prefix.ends_with('.'))
+        prefix.pop_back();
+    std::vector<std::string> parts;
+    std::istringstream rest(drawn.substr(prefix.size() + 1));
+    for (std::string part; std::getline(rest, part, '.');)
+        parts.push_back(part);
+    const std::string thread = prefix + "." + parts.at(0) + ".";
+    const long second = std::stol(parts.at(1));
+    const int counter = parts.size() > 2 ? std::stoi(parts[2]) : 0;
+
+    constexpr int guesses = 4;
+    std::vector<std::string> uids{thread + std::to_string(second + 1)};
+    for (int step = 1; step <= guesses; ++step) {
+        uids.push_back(thread + std::to_string(second) + "." + std::to_string(counter + step));
+        uids.push_back(thread + std::to_string(second + 1) + "." + std::to_string(step));
+    }
+    return uids;
 }
 
 const AssociateRequest printAndStorage{
@@ -46,7 +83,9 @@ protected:
     void makeRoom() {
         SampleImage().writeTo(application.storagePath(storedImage));
         application.pool.registerStoredFile(storedImage);
+        const std::uint64_t limit = std::exchange(application.pool.memoryLimit, 0);
         application.pool.get(storedImage);
+        application.pool.memoryLimit = limit;
     }
 
     const UI storedImage = "1.2.3.4.5";
@@ -63,7 +102,6 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     const std::string uid = created.command.uid(CommandSet::affectedInstance);
     EXPECT_THAT(uid, testing::StartsWith(application.uidPrefix));
 
-    const std::uint64_t usedBySession = application.pool.used();
     const auto changed = peer.ask(sessionContext, nSet(uid), otherUIDs + onPaper);
     EXPECT_EQ(changed.status(), 0);
     EXPECT_EQ(changed.command.number(CommandSet::commandField), 0x8120);
@@ -74,16 +112,15 @@ TEST_F(PrintServices, CreateASessionAndSetItsAttributesButNotItsUIDs) {
     EXPECT_EQ(session->getMediumType().text, "PAPER");
     EXPECT_EQ(session->getSOPClassUID().text, basicFilmSessionUID);
     EXPECT_EQ(session->getSOPInstanceUID().text, uid);
-    EXPECT_EQ(application.pool.used(), usedBySession + onPaper.size());
+    EXPECT_EQ(application.pool.used(), ObjectPool::sizeOf(*application.pool.get(uid)));
 }
 
 TEST_F(PrintServices, CreateWithoutADataSetAndAcknowledgeAnActionWithOne) {
     const auto created = peer.ask(sessionContext, nCreate());
-    EXPECT_TRUE(application.pool.contains(created.command.uid(CommandSet::affectedInstance)));
+    const std::string uid = created.command.uid(CommandSet::affectedInstance);
+    EXPECT_TRUE(application.pool.contains(uid));
 
-    CommandSet action = CommandSet::request(0x0130, basicFilmSessionUID);
-    action.set(CommandSet::requestedInstance, "1.2").set(CommandSet::actionType, 1).withDataSet();
-    const auto answer = peer.ask(sessionContext, action, threeCopies);
+    const auto answer = peer.ask(sessionContext, nAction(uid).withDataSet(), threeCopies);
     EXPECT_EQ(answer.status(), 0);
     EXPECT_EQ(answer.command.number(CommandSet::commandField), 0x8130);
     EXPECT_EQ(peer.ask(sessionContext, nCreate()).status(), 0);
@@ -108,6 +145,8 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), tooManyFilmBoxes).status(), 0x0110);
     EXPECT_EQ(peer.ask(sessionContext, nSet("1.9"), onPaper).status(), 0x0112);
     EXPECT_THAT(lastFailure(), testing::StartsWith("Pointer Dereference:"));
+    EXPECT_EQ(peer.ask(sessionContext, nAction("1.9")).status(), 0x0112);
+    EXPECT_EQ(peer.ask(sessionContext, nAction(image.text)).status(), 0x0112);
 
     EXPECT_EQ(application.pool.used(), 0U);
     EXPECT_EQ(application.pool.get(image)->content().get(attr::PatientID).text, "P1");
@@ -120,12 +159,14 @@ TEST_F(PrintServices, OnlyTheAssociationThatMadeASessionMayChangeIt) {
     Peer stranger = associate(printAndStorage);
     EXPECT_EQ(stranger.ask(sessionContext, nSet(uid), onPaper).status(), 0x0112);
     EXPECT_EQ(lastFailure(), "Pointer Dereference:SOP Instance not present");
+    EXPECT_EQ(stranger.ask(sessionContext, nAction(uid)).status(), 0x0112);
     EXPECT_EQ(application.pool.used(), usedBySession);
     const std::string strangersOwn = createSession(stranger);
     EXPECT_EQ(stranger.ask(sessionContext, nSet(strangersOwn), onPaper).status(), 0);
     EXPECT_EQ(peer.ask(sessionContext, nSet(strangersOwn), onPaper).status(), 0x0112);
 
     EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nAction(uid)).status(), 0);
     const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
     EXPECT_EQ(session->getNumberOfCopies().text, "3");
     EXPECT_EQ(session->getMediumType().text, "PAPER");
@@ -159,6 +200,7 @@ TEST_F(PrintServices, ASessionThatWasMovedOutLeavesItsFileButAStoredImageStays) 
     const std::string uid = createSession(peer);
     makeRoom();
     EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_EQ(peer.ask(sessionContext, nAction(uid)).status(), 0);
     EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
 
     release(peer);
@@ -166,6 +208,44 @@ TEST_F(PrintServices, ASessionThatWasMovedOutLeavesItsFileButAStoredImageStays) 
     EXPECT_FALSE(application.pool.contains(uid));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 1);
     EXPECT_EQ(application.pool.get(storedImage)->content().get(attr::PatientID).text, "P1");
+}
+
+TEST_F(PrintServices, OneAssociationsSessionsAreMovedOutToStayWithinTheLimitAndStillAnswer) {
+    constexpr int sessions = 6;
+    constexpr std::size_t itemsEach = 2'000;
+    const std::string manyFilmBoxes = filmBoxes(itemsEach);
+    const std::string first = createSession(peer, manyFilmBoxes);
+    const std::uint64_t usedBySession = application.pool.used();
+    application.pool.memoryLimit = 3 * usedBySession;
+    for (int session = 1; session < sessions; ++session) {
+        createSession(peer, manyFilmBoxes);
+        EXPECT_LE(application.pool.used(), application.pool.memoryLimit);
+    }
+
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(first)));
+    EXPECT_EQ(peer.ask(sessionContext, nAction(first)).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nSet(first), onPaper).status(), 0);
+    EXPECT_LE(application.pool.used(), application.pool.memoryLimit);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(first));
+    EXPECT_EQ(session->getMediumType().text, "PAPER");
+    EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
+}
+
+TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociation) {
+    const std::string seen = createSession(peer);
+    const auto guessed = nextUIDs(seen, application.uidPrefix);
+    for (const std::string& uid : guessed) {
+        const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
+        ASSERT_EQ(peer.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status(), 0);
+    }
+
+    const std::string next = createSession(peer);
+    EXPECT_THAT(guessed, testing::Not(testing::Contains(next)));
+    release(peer);
+    EXPECT_FALSE(application.pool.contains(next));
+    EXPECT_EQ(application.pool.used(), 0U);
+    for (const std::string& uid : guessed)
+        EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID) << uid;
 }
 
 TEST_F(PrintServices, AnImageStoredUnderASessionsUIDReplacesItAndOutlivesItsAssociation) {

@@ -82,6 +82,7 @@ TEST_F(FileContext, TheMetaGroupEndsAtTheFirstTagOutsideIt) {
 
 TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
     const auto held = newImage("1.22");
+    const std::uint64_t usedByHeld = pool.used();
     const std::string good = fileOf(implicitUID, "");
     const std::pair<std::string, std::string> cases[] = {
         {std::string(200, 'x'), path + ": file format is not DICOM compliant"},
@@ -103,7 +104,7 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
                     Throws<DFileException>(
                         AllOf(Field(&DFileException::fileName, path), Field(&DFileException::cause, cause))));
         EXPECT_EQ(pool.get("1.22"), held);
-        EXPECT_EQ(pool.used(), ObjectPool::nominalSize);
+        EXPECT_EQ(pool.used(), usedByHeld);
     }
 }
 

@@ -26,7 +26,7 @@ TEST_F(Pool, ATemporaryLeavesWithItsLastUserWhateverItsUIDHasBecome) {
     auto temporary = newImage("2.2");
     temporary->setSOPInstanceUID("1.1");
     EXPECT_EQ(pool.get("2.2"), temporary);
-    EXPECT_EQ(pool.used(), ObjectPool::nominalSize);
+    EXPECT_NE(pool.used(), 0U);
 
     temporary.reset();
     EXPECT_FALSE(pool.contains("2.2"));
@@ -53,12 +53,12 @@ TEST_F(Pool, AUIDStaysKnownWhileAnyOfItsCopiesLives) {
 }
 
 TEST_F(Pool, AStoredInstanceIsLoadedByItsFileNameAndCountedWhileItIsHeld) {
-    const auto size = store("1.1", "9.9");
+    store("1.1", "9.9");
     auto loaded = pool.get("1.1");
     EXPECT_EQ(loaded->getSOPInstanceUID().text, "9.9");
     EXPECT_EQ(pool.get("1.1"), loaded);
     EXPECT_FALSE(pool.contains("9.9"));
-    EXPECT_EQ(pool.used(), size);
+    EXPECT_EQ(pool.used(), ObjectPool::sizeOf(*loaded));
 
     loaded.reset();
     EXPECT_EQ(pool.used(), 0U);
@@ -103,6 +103,7 @@ TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
     pool.keep(newImage("2"));
     std::filesystem::create_directory(application.movedOutPath("1"));
 
+    pool.memoryLimit = 0;
     EXPECT_EQ(patientOf("9"), "Doe");
     EXPECT_THAT(logLines(), testing::Contains("Exception caught: DFileContext: error writing file"));
     EXPECT_TRUE(wasMovedOut("2"));
@@ -121,6 +122,7 @@ TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUserButNotInItsFile) {
         const auto image = asImage(pool.get("1"));
         pool.keep(image, [&] { image->setPatientsName("Changed"); });
     }
+    pool.memoryLimit = 0;
     pool.get("2");
     EXPECT_EQ(pool.used(), 0U);
     EXPECT_EQ(patientOf("1"), "Changed");
@@ -132,6 +134,7 @@ TEST_F(Pool, DiscardingAKeptInstanceDeletesTheFileThatItWasMovedOutToAndNoOther)
     pool.keep(newImage("1"));
     pool.keep(newImage("2"));
     pool.keep(newImage("3"));
+    pool.memoryLimit = 0;
     pool.get("9");
     ASSERT_TRUE(wasMovedOut("1") && wasMovedOut("2"));
     pool.get("3");
@@ -149,6 +152,33 @@ TEST_F(Pool, DiscardingAKeptInstanceDeletesTheFileThatItWasMovedOutToAndNoOther)
     pool.discard("2");
     EXPECT_EQ(patientOf("2"), "Stored");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(application.storageDir), {}), 2);
+}
+
+TEST_F(Pool, NoKeptInstanceStandsForAStoredFileAndDiscardingOneLeavesTheFileKnown) {
+    store("8", "8", "Stored");
+    store("9", "9", "Stored");
+    const auto twin = newImage("9", "Twin");
+    EXPECT_THAT([&] { pool.keep(twin); },
+                test::failsWith(testing::HasSubstr("has come to name another instance")));
+    const auto displaced = newImage("7", "Kept");
+    pool.keep(displaced);
+    store("7", "7", "Stored");
+    EXPECT_THAT([&] { pool.keep(displaced); },
+                test::failsWith(testing::HasSubstr("has come to name another")));
+
+    {
+        const auto image = asImage(pool.get("8"));
+        pool.keep(image, [&] { image->setPatientsName("Changed"); });
+    }
+    pool.memoryLimit = 0;
+    pool.get("9");
+    ASSERT_TRUE(wasMovedOut("8"));
+    for (const UI uid : {"7", "8", "9"}) {
+        pool.discard(uid);
+        ASSERT_TRUE(pool.contains(uid)) << uid.text;
+        EXPECT_EQ(patientOf(uid), "Stored") << uid.text;
+    }
+    EXPECT_FALSE(wasMovedOut("8"));
 }
 
 TEST_F(Pool, TheScanPassesOverWhatIsNotAStoredInstance) {

@@ -1,6 +1,7 @@
 #include "dicom/core/DStreamBuffer.h"
 #include "dicom/object/DFileContext.h"
 #include "dicom/print/BasicFilmBoxIOD.h"
+#include "dicom/print/BasicFilmSessionIOD.h"
 #include "dicom/print/BasicImageBoxIOD.h"
 #include "tests/dicom/support/LibraryTest.h"
 
@@ -51,6 +52,19 @@ TEST_F(PrintBoxesTest, StayInMemoryWhileSessionsMakeRoom) {
 
     EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(session)));
     EXPECT_EQ(pool.used(), usedByBoxes);
+}
+
+TEST_F(PrintBoxesTest, ASessionCountsWhatItsItemsHoldInMemoryAndNotTheFewBytesThatEncodeThem) {
+    constexpr std::size_t filmBoxes = 99'990;
+    constexpr std::size_t encodedPerItem = 8;
+    const auto session = create(basicFilmSessionUID);
+    const std::uint64_t empty = ObjectPool::sizeOf(*session);
+    dynamic_cast<BasicFilmSessionIOD&>(*session).setReferencedFilmBoxSequence(std::list<Seq_0060>(filmBoxes));
+
+    // Each item is at least a node of its list, and its data set holds blocks of its own besides.
+    const std::uint64_t itemsHold = ObjectPool::sizeOf(*session) - empty;
+    EXPECT_GT(itemsHold, filmBoxes * (sizeof(Seq_0060) + 2 * sizeof(void*)));
+    EXPECT_GT(itemsHold, 10 * filmBoxes * encodedPerItem);
 }
 
 TEST_F(PrintBoxesTest, FilmBoxTakesWhatAnotherHolds) {

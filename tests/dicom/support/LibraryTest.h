@@ -14,6 +14,8 @@ class LibraryTest : public testing::Test {
 protected:
     LibraryTest() {
         application.storageDir = folder / "store/";
+        // The limit of etc/storage.txt, which what a test keeps stays far below.
+        application.pool.memoryLimit = std::uint64_t{64} << 20;
         application.fillRegistry();
         application.pool.scanStore();
     }

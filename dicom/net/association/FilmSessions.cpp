@@ -1,4 +1,4 @@
-#include "dicom/net/services/FilmSessions.h"
+#include "dicom/net/association/FilmSessions.h"
 
 #include "dicom/core/DException.h"
 #include "dicom/object/Library.h"
