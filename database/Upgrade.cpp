@@ -3,6 +3,8 @@
 #include "dicom/net/query/DataSource.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace database {
 
@@ -30,17 +32,17 @@ bool bringUpToDate(platform::OdbcConnection& connection) {
         return false;
 
     connection.transaction([&] {
-        const bool addsColumn = !std::ranges::all_of(dicom::laterColumns, written);
-        for (const dicom::LaterColumn& column : dicom::laterColumns)
-            if (!written(column))
-                connection.execute("ALTER TABLE " + std::string(column.table) + " ADD COLUMN " +
-                                   std::string(column.name) + " " + std::string(column.type));
+        std::vector<dicom::LaterColumn> missing;
+        std::ranges::remove_copy_if(dicom::laterColumns, std::back_inserter(missing), written);
+        for (const dicom::LaterColumn& column : missing)
+            connection.execute("ALTER TABLE " + std::string(column.table) + " ADD COLUMN " +
+                               std::string(column.name) + " " + std::string(column.type));
         if (!std::ranges::all_of(dicom::laterColumns, read))
             connection.execute(postgresqlViews);
         // A row may bear this revision's stamp and still lack the column's value: its table was restored,
         // or the column dropped by hand. So no stamp stays one that a file has, and an image that this
         // version refuses is withdrawn.
-        if (addsColumn)
+        if (!missing.empty())
             connection.execute("UPDATE IMAGE SET ISTAFILENAME = " + platform::sqlLiteral(outdatedStamp) +
                                " WHERE ISTAFILENAME <> ''");
     });
