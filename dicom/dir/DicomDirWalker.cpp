@@ -22,7 +22,7 @@ Seq_006E DicomDirWalker::readRecordAt(std::uint32_t offset) {
     file_.seek(offset);
     ElementReader reader(file_, syntax_);
     // The record's own Specific Character Set, which comes before its names, replaces this one.
-    reader.setCharacterCoding(codingOf(characterSet_));
+    reader.setCharacterCoding(coding_);
     reader.readItem([&](ElementReader& content) { decodeDataSet(content, record); });
     return record;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/core/CharacterCoding.h"
 #include "dicom/core/DBinaryFileStream.h"
 #include "dicom/dir/DicomDirReader.h"
 #include "dicom/dir/DirectoryRecord.h"
@@ -19,7 +20,8 @@ public:
                    const TransferSyntax& syntax,
                    FileSetFolder& folder,
                    std::vector<CS> characterSet = {})
-        : file_(file), syntax_(syntax), folder_(folder), characterSet_(std::move(characterSet)) {}
+        : file_(file), syntax_(syntax), folder_(folder), characterSet_(std::move(characterSet)),
+          coding_(codingOf(characterSet_)) {}
 
     /// An entry for each image or private record that the root, or a record after it, leads to. A record
     /// that is not in use, or is of another type, is passed over with its lower level.
@@ -48,6 +50,8 @@ private:
     const TransferSyntax& syntax_;
     FileSetFolder& folder_;
     std::vector<CS> characterSet_;
+    /// How a record that names no set of its own is split.
+    CharacterCoding coding_;
 
     std::stack<Link> pending_;
     std::unordered_set<std::uint32_t> reached_;
