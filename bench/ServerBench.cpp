@@ -185,8 +185,7 @@ public:
                    for (int count = 0; count < filmSessionCount; ++count) {
                        test::Peer peer(server.port());
                        peer.associate(print);
-                       if (const std::uint16_t status = peer.ask(1, create, filmBoxes).status(); status != 0)
-                           throw std::runtime_error("N-CREATE answered " + dicom::toHexString(status));
+                       requireSuccess("N-CREATE", peer.ask(1, create, filmBoxes).status());
                        peer.send(test::pdu(5, test::bytes("00 00 00 00")));
                        peer.receiveToTheEnd();
                    }
@@ -202,12 +201,8 @@ public:
         const std::string filmBoxes = filmSessionWithEmptyItems(emptyFilmBoxCount);
         const auto create = test::CommandSet::request(0x0140, dicom::basicFilmSessionUID).withDataSet();
         const auto settled = [&server] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            settle();
             return server.residentMegabytes();
-        };
-        const auto expectSuccess = [](std::string_view request, std::uint16_t status) {
-            if (status != 0)
-                throw std::runtime_error(std::string(request) + " answered " + dicom::toHexString(status));
         };
 
         const double before = settled();
@@ -216,15 +211,15 @@ public:
         std::string first;
         for (int count = 0; count < filmSessionCount; ++count) {
             const auto created = peer.ask(1, create, filmBoxes);
-            expectSuccess("N-CREATE", created.status());
+            requireSuccess("N-CREATE", created.status());
             if (count == 0)
                 first = created.command.uid(test::CommandSet::affectedInstance);
         }
         const auto set = test::CommandSet::request(0x0120, dicom::basicFilmSessionUID)
                              .set(test::CommandSet::requestedInstance, first)
                              .withDataSet();
-        expectSuccess("N-SET of the first session",
-                      peer.ask(1, set, test::bytes("00 20 10 00 02 00 00 00 '3 '")).status());
+        requireSuccess("N-SET of the first session",
+                       peer.ask(1, set, test::bytes("00 20 10 00 02 00 00 00 '3 '")).status());
         const double open = settled();
         peer.send(test::pdu(5, test::bytes("00 00 00 00")));
         peer.receiveToTheEnd();
@@ -248,13 +243,20 @@ private:
                std::to_string(int(yardstick * 1000)) + " ms)";
     }
 
+    /// A connection's thread ends a moment after its peer.
+    static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+
+    static void requireSuccess(std::string_view request, std::uint16_t status) {
+        if (status != 0)
+            throw std::runtime_error(std::string(request) + " answered " + dicom::toHexString(status));
+    }
+
     void growth(const std::string& span,
                 const test::Process& server,
                 bench::Goal megabytes,
                 const std::function<void()>& work) {
         const auto measure = [&server] {
-            // A connection's thread ends a moment after its peer.
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            settle();
             return std::tuple(server.residentMegabytes(), server.threads(), server.descriptors());
         };
         const auto [memoryBefore, threadsBefore, descriptorsBefore] = measure();

@@ -137,11 +137,7 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
     EXPECT_EQ(peer.ask(sessionContext, nCreate("1.2.3")).status(), 0x0122);
     EXPECT_EQ(peer.ask(sessionContext, nSet(image.text), onPaper).status(), 0x0112);
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), onPaper.substr(0, 10)).status(), 0x0110);
-    const std::string emptyItem = bytes("FE FF 00 E0 00 00 00 00");
-    std::string tooManyFilmBoxes = bytes("00 20 00 05 'SQ' 00 00 FF FF FF FF");
-    for (std::size_t count = 0; count <= ElementReader::maxPartsFromPeer; ++count)
-        tooManyFilmBoxes += emptyItem;
-    tooManyFilmBoxes += bytes("FE FF DD E0 00 00 00 00");
+    const std::string tooManyFilmBoxes = filmBoxes(ElementReader::maxPartsFromPeer + 1);
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), tooManyFilmBoxes).status(), 0x0110);
     EXPECT_EQ(peer.ask(sessionContext, nSet("1.9"), onPaper).status(), 0x0112);
     EXPECT_THAT(lastFailure(), testing::StartsWith("Pointer Dereference:"));
