@@ -39,6 +39,7 @@ const Rendering renderings[] = {
                  "image.update(dict(RescaleIntercept=-100, RescaleSlope=0.25, RescaleType='US'))"},
      "+Wi 1"},
     {"NegativeSlope", {.changes = window("-1000", "3000") + "image.RescaleSlope = -2"}, "+Wi 1"},
+    {"CtInAnotherUnit", {.changes = window("300", "900") + "image.RescaleType = 'US'"}, "+Wi 1"},
     {"MrWithSlope",
      {.modality = "MR",
       .changes = window("8000", "14000") + "image.RescaleIntercept, image.RescaleSlope = -200, 4"},

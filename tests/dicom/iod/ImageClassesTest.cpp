@@ -55,7 +55,7 @@ TEST_F(ImageClasses, ShowAnExtraAttributeOnlyWhereTheyWereGivenOne) {
         {SCImageIOD(), attr::NumberOfFrames},   {CTImageIOD(), attr::NumberOfFrames},
         {CRImageIOD(), attr::NumberOfFrames},   {MRImageIOD(), attr::NumberOfFrames},
         {MRImageIOD(), attr::RescaleIntercept}, {MRImageIOD(), attr::RescaleSlope},
-        {MRImageIOD(), attr::Rescaletype},
+        {MRImageIOD(), attr::Rescaletype},      {CTImageIOD(), attr::Rescaletype},
     };
     for (const auto& [fresh, attribute] : extras) {
         SCOPED_TRACE(attribute.name);
@@ -107,32 +107,6 @@ TEST_F(ImageClasses, NameThePixelDataOfAFileThatEndsBeforeThem) {
             }
         }
     }
-}
-
-// Every reader takes a CT's rescaled values for Hounsfield units.
-TEST_F(ImageClasses, TakeACTRescaledToHounsfieldUnitsOnlyAndAnMROfAnyUnit) {
-    const struct {
-        std::string rescaleType;
-        bool isTaken;
-    } cases[] = {{"HU", true},  {"HU ", true}, {"", true},   {"  ", true},
-                 {"US", false}, {"hu", false}, {"OD", false}};
-    for (const auto& [rescaleType, isTaken] : cases) {
-        SCOPED_TRACE("[" + rescaleType + "]");
-        const std::string element = implicitElement(attr::Rescaletype.tag, rescaleType);
-        CTImageIOD image;
-        try {
-            decode(element, image, implicitVR);
-            EXPECT_TRUE(isTaken);
-            EXPECT_EQ(encode(image, implicitVR).find("US"), std::string::npos);
-        } catch (const DException& failure) {
-            EXPECT_FALSE(isTaken) << describe(failure);
-            EXPECT_THAT(describe(failure), testing::EndsWith("Hounsfield units, but this names another unit "
-                                                             "[(0028,1054) Rescaletype]"));
-        }
-        MRImageIOD resonance;
-        EXPECT_NO_THROW(decode(element, resonance, implicitVR));
-    }
-    EXPECT_THROW(CTRescaleType("US"), DException);
 }
 
 TEST_F(ImageClasses, HoldASharedAttributeOnceAndReachItThemselves) {

@@ -209,7 +209,7 @@ def disagreements(row):
 show(finding for row in rows for finding in disagreements(row))
 )");
     EXPECT_EQ(findings, R"(
-Counts: Grid=1 ReferencedFrameNumber=1 Rescaletype= SOPInstanceUID=123456789 SeriesInstanceUID=123456789
+Counts: Grid=1 ReferencedFrameNumber=1 SOPInstanceUID=123456789 SeriesInstanceUID=123456789
     StudyInstanceUID=123456789
 Name: CalibrationObject=00500004 EffectiveSeriesDuration=00180072 GroupLength=00020000
     ImageAreaDoseProduct=0018115E ImageDate=00080023 ImageNumber=00200013 ImagePosition=20200010

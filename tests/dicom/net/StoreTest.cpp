@@ -1,4 +1,3 @@
-#include "dicom/iod/ct/RescaleType.h"
 #include "dicom/net/services/CMessage1.h"
 #include "tests/dicom/net/support/ServerTest.h"
 #include "tests/dicom/support/Bytes.h"
@@ -173,7 +172,6 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a number beyond 32 bits", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "999999999999")},
         {"a number below them", 0xC000, imageSending(attr::ImageNumber, "+00000000001", "-2147483649 ")},
         {"a number that is no number", 0xC000, imageSending(attr::SeriesNumber, "+12", "1-2")},
-        {"a CT rescaled to other units than HU", 0xC000, imageSending(attr::ct::Rescaletype, "HU", "US")},
         {"plain pixels in a JPEG syntax", 0xC000, plainCine(), xaJpeg, xaImageUID},
         {"too many items", 0xC000, withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)},
     };
@@ -201,11 +199,6 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(store(imageSending(attr::PatientsName, "AB_CD", "AB\\CD")), 0xC000);
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
-    EXPECT_EQ(store(imageSending(attr::ct::Rescaletype, "HU", "US")), 0xC000);
-    EXPECT_EQ(lastFailure(), "every reader takes a CT's values for Hounsfield units, but this names another "
-                             "unit [(0028,1054) Rescaletype]");
-    EXPECT_EQ(store(imageWith(attr::ct::Rescaletype, "HU")), 0);
-    EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::Rescaletype.tag, "HU")));
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     std::string withoutKVP = good;
@@ -282,6 +275,14 @@ TEST_F(Store, TakesImagesThatOnlyLookTooSmall) {
     subsampled->content().set(attr::BitsAllocated, 8);
     subsampled->content().set(attr::PhotometricInterpretation, "YBR_FULL_422");
     EXPECT_EQ(store(encode(subsampled->content(), ImplicitVRLittleEndian::syntax)), 0);
+}
+
+// A CT names its unit exactly where it is not Hounsfield units.
+TEST_F(Store, KeepsACTsRescaleTypeAsItStands) {
+    for (const std::string unit : {"US", "HU", "OD"}) {
+        EXPECT_EQ(store(imageWith(attr::Rescaletype, unit)), 0) << unit;
+        EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::Rescaletype.tag, unit))) << unit;
+    }
 }
 
 TEST_F(Store, KeepsEveryNameOfAnAttributeThatNamesSeveralPeople) {
