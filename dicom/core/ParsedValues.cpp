@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 namespace dicom {
 namespace {
@@ -52,6 +53,13 @@ std::time_t DA::toCTime() const {
     return std::mktime(&date);
 }
 
+bool DA::isPossible() const {
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
+                                           std::chrono::day(static_cast<unsigned>(day))};
+    return date.ok();
+}
+
 void TM::parse() {
     hour = field(text, 0, 2);
     minute = field(text, 2, 2);
@@ -60,6 +68,11 @@ void TM::parse() {
 
 std::string TM::toString() const {
     return intToString(hour) + ":" + intToString(minute) + ":" + intToString(second);
+}
+
+bool TM::isPossible() const {
+    constexpr int leapSecond = 60;
+    return hour < 24 && minute < 60 && second <= leapSecond;
 }
 
 void PN::parse() {

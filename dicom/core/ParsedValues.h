@@ -51,6 +51,9 @@ public:
     /// The start of the day, in local time.
     std::time_t toCTime() const;
 
+    /// Whether the fields name a day of the calendar.
+    bool isPossible() const;
+
     int year = 0;
     int month = 0;
     int day = 0;
@@ -67,6 +70,9 @@ public:
 
     /// "9:30:0"
     std::string toString() const;
+
+    /// Whether the fields name a time of day: 23:59:60 is the last, a leap second.
+    bool isPossible() const;
 
     int hour = 0;
     int minute = 0;

@@ -47,12 +47,16 @@ private:
         return "invalid date range";
     }
 
-    /// A bound that a hyphen leaves empty is refused for every kind of bound, so that a lone hyphen is no
-    /// key, whether its empty bound would be a date, which its own rules refuse, or a time, which they allow.
+    /// Each bound has to name a real date or time: the rules of a value let any digits pass, and a
+    /// database would refuse an impossible date but match nothing to an impossible time. A bound that a
+    /// hyphen leaves empty is refused for every kind of bound, so that a lone hyphen is no key, whether its
+    /// empty bound would be a date, which its own rules refuse, or a time, which they allow.
     static Bound boundOf(std::string_view part) {
         Bound bound(part);
         if (bound.isEmpty)
             throw DVREncodingException("a range with no bound beside its hyphen");
+        if (!bound.isPossible())
+            throw DVREncodingException("a bound that names no real date or time");
         return bound;
     }
 
@@ -61,7 +65,7 @@ private:
         const auto hyphen = range.find('-');
         if (hyphen == range.npos) {
             kind = RangeKind::Single;
-            from = range.empty() ? Bound() : Bound(range);
+            from = range.empty() ? Bound() : boundOf(range);
         } else if (hyphen == 0) {
             kind = RangeKind::UpTo;
             to = boundOf(range.substr(1));

@@ -30,6 +30,7 @@ std::string tooLong(int bound) {
 }
 
 const std::string badCharacter = "VR Encoding Protocol not met:unexpected character repertoire";
+const std::string impossible = "VR Encoding Protocol not met:a bound that names no real date or time";
 
 TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
     const struct {
@@ -84,6 +85,15 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<rangeTM>, "-", "VR Encoding Protocol not met:a range with no bound beside its hyphen"},
         {checked<rangeTM>, "-1200", "-1200"},
         {checked<rangeTM>, "120000.5", badCharacter},
+        {checked<rangeTM>, "235960-", "235960-"},
+        {checked<rangeTM>, "240000-", impossible},
+        {checked<rangeTM>, "99-", impossible},
+        {checked<rangeTM>, "1260", impossible},
+        {checked<rangeTM>, "0800-123061", impossible},
+        {checked<rangeDA>, "20240229", "20240229"},
+        {checked<rangeDA>, "20230229", impossible},
+        {checked<rangeDA>, "20200305-20201301", impossible},
+        {checked<rangeDA>, "-00000000", impossible},
     };
     for (const auto& [check, text, expected] : cases)
         EXPECT_EQ(check(text), expected) << text;
