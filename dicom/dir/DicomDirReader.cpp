@@ -6,6 +6,8 @@
 #include "dicom/dir/DicomDirWalker.h"
 #include "dicom/object/DFileContext.h"
 
+#include <optional>
+
 namespace dicom {
 namespace {
 
@@ -25,37 +27,30 @@ const TransferSyntax& syntaxOfDirectory(const DFileContext& file) {
     return BasicDirectoryIOD::coderRegistry().coder(meta.transferSyntaxUID).syntax();
 }
 
-/// Leaves the stream at the data set, behind the header that readMetaOnly has checked.
-void skipFileHeader(DStreamBase& stream) {
-    constexpr std::size_t preambleAndPrefix = 128 + 4;
-    stream.skip(preambleAndPrefix);
-    ElementReader(stream, ExplicitVRLittleEndian::syntax, attr::GroupLength.tag.group).skipRest();
-}
-
 std::vector<DicomDirEntry> readEntries(FileSetFolder folder) {
-    const DFileContext file(folder.pathOf({"DICOMDIR"}), platform::Links::Follow);
+    DFileContext file(folder.pathOf({"DICOMDIR"}), platform::Links::Follow);
     const TransferSyntax& syntax = syntaxOfDirectory(file);
     // Offsets count bytes of the file, so it is there that they are followed.
     CustomStream stream(file.fileName, file.links);
-    skipFileHeader(stream);
-    const std::uint64_t dataSet = stream.position();
-
-    // The records stand before the directory's Specific Character Set, by which those that name none are
-    // decoded: it is looked up first, and the directory is then read as a whole.
-    DirectoryCharacterSet head;
-    ElementReader headReader(stream, syntax);
-    decodeDataSet(headReader, head);
-    DicomDirWalker walker(stream, syntax, folder, head.getSpecificCharacterSet().values);
-
+    std::optional<DicomDirWalker> walker;
     BasicDirectoryIOD directory;
-    ElementReader reader = walker.readerAt(dataSet);
-    decodeDataSet(reader, directory);
+    file.readDataSet(stream, [&] {
+        // The records stand before the directory's Specific Character Set, by which those that name none
+        // are decoded: it is looked up first, and the directory is then read as a whole.
+        const std::uint64_t dataSet = stream.position();
+        DirectoryCharacterSet head;
+        ElementReader headReader(stream, syntax);
+        decodeDataSet(headReader, head);
+        walker.emplace(stream, syntax, folder, head.getSpecificCharacterSet().values);
+        ElementReader reader = walker->readerAt(dataSet);
+        decodeDataSet(reader, directory);
+    });
 
     const std::list<Seq_006E>& records = directory.getDirectoryRecordSequence();
     if (records.empty())
         return {};
     const std::uint32_t root = directory.getOffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity().value;
-    return walker.walk(root != 0 ? walker.readRecordAt(root) : records.front());
+    return walker->walk(root != 0 ? walker->readRecordAt(root) : records.front());
 }
 
 } // namespace
