@@ -19,12 +19,16 @@ Seq_006E DicomDirWalker::readRecordAt(std::uint32_t offset) {
         throw DException(concatNumber("DICOMDIR: more than one link to the record at offset ", offset));
 
     Seq_006E record;
+    // The record's own Specific Character Set, which comes before its names, replaces the directory's.
+    readerAt(offset).readItem([&](ElementReader& content) { decodeDataSet(content, record); });
+    return record;
+}
+
+ElementReader DicomDirWalker::readerAt(std::uint64_t offset) {
     file_.seek(offset);
     ElementReader reader(file_, syntax_);
-    // The record's own Specific Character Set, which comes before its names, replaces this one.
     reader.setCharacterCoding(coding_);
-    reader.readItem([&](ElementReader& content) { decodeDataSet(content, record); });
-    return record;
+    return reader;
 }
 
 void DicomDirWalker::visitRecord(const Seq_006E& record, const DicomDirEntry& above) {

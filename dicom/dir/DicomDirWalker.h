@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/coding/ElementReader.h"
 #include "dicom/core/CharacterCoding.h"
 #include "dicom/core/DBinaryFileStream.h"
 #include "dicom/dir/DicomDirReader.h"
@@ -30,6 +31,10 @@ public:
     /// Throws DException if no record starts there, or if the offset has been reached before.
     Seq_006E readRecordAt(std::uint32_t offset);
 
+    /// Reads the file from the offset on by the directory's character coding, as every record that names
+    /// none of its own has to be read, wherever it stands.
+    ElementReader readerAt(std::uint64_t offset);
+
 private:
     /// A record still to be visited, with the keys of the records above it.
     struct Link {
@@ -50,7 +55,6 @@ private:
     const TransferSyntax& syntax_;
     FileSetFolder& folder_;
     std::vector<CS> characterSet_;
-    /// How a record that names no set of its own is split.
     CharacterCoding coding_;
 
     std::stack<Link> pending_;

@@ -71,6 +71,14 @@ std::shared_ptr<SOP> DFileContext::read() {
     });
 }
 
+void DFileContext::readDataSet(DStreamBase& stream, const std::function<void()>& readRest) {
+    reportingAs(readFailure, fileName, [&] {
+        readHeader(stream, meta);
+        metaRead = true;
+        readRest();
+    });
+}
+
 void DFileContext::readMetaOnly(FileMetaUIDs& uids) const {
     reportingAs(readFailure, fileName, [&] {
         CustomStream stream(fileName, links);

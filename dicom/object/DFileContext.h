@@ -3,6 +3,8 @@
 #include "dicom/object/SOP.h"
 #include "platform/InputFile.h"
 
+#include <functional>
+
 namespace dicom {
 
 struct FileMetaUIDs {
@@ -24,6 +26,10 @@ public:
     std::shared_ptr<SOP> read();
 
     void readMetaOnly(FileMetaUIDs& uids) const;
+
+    /// Reads the meta group from `stream`, which starts at the file's start, and then has `readRest` read
+    /// from where the data set begins. A failure of either is reported as read() reports it.
+    void readDataSet(DStreamBase& stream, const std::function<void()>& readRest);
 
     /// Writes in implicit VR little endian, or in the syntax of the object's compressed pixel data.
     /// When it returns, the file is on the disk; when it throws, an earlier file is untouched.

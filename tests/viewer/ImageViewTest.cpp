@@ -2,6 +2,7 @@
 #include "viewer/views/CSimpleImageView.h"
 #include "viewer/views/Magnifier.h"
 
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -56,6 +57,36 @@ TEST_F(ImageView, CentresTheFittedImageOnBlack) {
     EXPECT_EQ(extentOf(onScreen(), [](QRgb pixel) { return pixel == white; }), expected);
     EXPECT_EQ(onScreen().pixel(expected.right() + 1, 400), black);
     EXPECT_EQ(view().overlayLines().size(), 4);
+}
+
+TEST_F(ImageView, WritesEachLineOfTheOverlayClearOfTheOneBefore) {
+    // Marks above capitals and tails below the line, in Latin letters and in Chinese.
+    ImageDetails details;
+    details.filePathText = "/tmp/gjpqy";
+    details.patientsNameText = "Öztürk, İnci";
+    details.patientIDText = "ÅÇ 王, 玘明";
+    details.studyIDText = "Ügy";
+    open(test::grayPicture({64, 64}, [](int, int) { return 0; })).setDetails(details);
+    const TextLines overlay = view().overlayText();
+    ASSERT_EQ(overlay.size(), 4);
+
+    QRect above;
+    for (int line = 0; line < overlay.size(); ++line) {
+        QImage alone(400, 100, QImage::Format_RGB32);
+        alone.fill(Qt::black);
+        QPainter painter(&alone);
+        painter.setPen(Qt::white);
+        overlay.drawLine(painter, line);
+        painter.end();
+
+        const QRect ink = extentOf(alone, [](QRgb pixel) { return qGreen(pixel) > 100; });
+        if (line > 0) {
+            EXPECT_GT(ink.top(), above.bottom()) << view().overlayLines()[line].toStdString();
+        }
+        above = ink;
+    }
+    // That is where it is repainted.
+    EXPECT_LT(overlayOnScreen().bottom(), overlay.bottom());
 }
 
 TEST_F(ImageView, RightDragChangesTheWindowAndTheWidthStopsAtOne) {

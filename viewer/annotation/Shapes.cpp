@@ -1,5 +1,7 @@
 #include "viewer/annotation/Shapes.h"
 
+#include "viewer/views/TextLines.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,14 +19,14 @@ constexpr int rulerEndRadius = 2;
 constexpr double areaPi = 3.1415;
 
 void drawLabel(QPainter& painter, QPoint corner, const QString& label, const QColor& ink) {
-    const QPoint baseline = corner + QPoint(0, painter.fontMetrics().ascent());
+    const TextLines text(painter.font(), corner, {label});
 
     // A dark rim keeps the text legible over bone, and over the ruler's own line.
     QPainterPath letters;
-    letters.addText(baseline, painter.font(), label);
+    letters.addText(text.baseline(0), painter.font(), label);
     painter.strokePath(letters, QPen(Qt::black, rimWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setPen(ink);
-    painter.drawText(baseline, label);
+    text.draw(painter);
 }
 
 void useOutlinePen(QPainter& painter) {

@@ -2,6 +2,7 @@
 
 #include "viewer/res/Pictures.h"
 #include "viewer/res/Theme.h"
+#include "viewer/views/TextLines.h"
 #include "viewer/views/ViewGeometry.h"
 
 #include <QMouseEvent>
@@ -13,8 +14,9 @@ namespace viewer {
 namespace {
 
 constexpr QPoint overlayCorner{10, 15};
-constexpr int overlayLineHeight = 10;
-constexpr int overlayHeight = 100;
+constexpr int overlayPixelSize = 10;
+/// The shadow lies this far right of the text, and as far below it.
+constexpr int overlayShadow = 1;
 constexpr float secondsPerFrame = 1.0f / 12;
 constexpr int scrollStepsPerImage = 100;
 
@@ -139,28 +141,27 @@ QStringList CImageView::overlayLines() const {
     return lines;
 }
 
+TextLines CImageView::overlayText() const {
+    QFont small = font();
+    small.setPixelSize(overlayPixelSize);
+    return {small, overlayCorner, overlayLines()};
+}
+
 void CImageView::drawOverlay(QPainter& painter) const {
     if (document_.selected())
         picture::selectionMarker(painter);
 
-    QFont small = font();
-    small.setPixelSize(overlayLineHeight);
-    painter.setFont(small);
-
     // The shadow keeps the text legible over a white part of the image.
-    const QStringList lines = overlayLines();
-    for (const auto& [ink, shift] : {std::pair(QColor(Qt::black), 1), std::pair(colour::overlay, 0)}) {
+    const TextLines text = overlayText();
+    for (const auto& [ink, shift] :
+         {std::pair(QColor(Qt::black), overlayShadow), std::pair(colour::overlay, 0)}) {
         painter.setPen(ink);
-        QPoint baseline = overlayCorner + QPoint(shift, shift + painter.fontMetrics().ascent());
-        for (const QString& line : lines) {
-            painter.drawText(baseline, line);
-            baseline.ry() += overlayLineHeight;
-        }
+        text.draw(painter, {shift, shift});
     }
 }
 
 void CImageView::invalidateOverlayArea() {
-    viewport()->update(0, 0, width(), overlayHeight);
+    viewport()->update(0, 0, width(), overlayText().bottom() + overlayShadow);
 }
 
 void CImageView::enableOverlay(bool enabled) {

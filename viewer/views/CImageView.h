@@ -1,6 +1,7 @@
 #pragma once
 
 #include "viewer/documents/CImageDoc.h"
+#include "viewer/views/TextLines.h"
 
 #include <QAbstractScrollArea>
 
@@ -25,6 +26,8 @@ public:
     QRect imageRect() const { return {imageOffset_ - scrollPosition(), document_.zoomedSize()}; }
 
     QStringList overlayLines() const;
+    /// Those lines as the overlay lays them out.
+    TextLines overlayText() const;
 
 signals:
     /// The left button went down on the view, whose document is now the last clicked.

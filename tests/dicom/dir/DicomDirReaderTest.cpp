@@ -96,8 +96,10 @@ TEST(FileSetFolder, PrefersTheExactName) {
 TEST_F(DicomDirReaderTest, SaysWhyItCannotRead) {
     const auto read = [&] { DicomDirReader reader(disc); };
 
+    // Records lack elements that their items' lengths still count.
     useVariant("DICOMDIR-nooffset");
     EXPECT_THAT(read, failsWith("DFileContext: error reading file"));
+    EXPECT_THAT(logLines(), testing::Contains(testing::EndsWith("[(0004,1220) DirectoryRecordSequence]")));
 
     test::writeFile(dicomDir, test::readFile(test::pydicomFile("test_files/rtplan.dcm")));
     EXPECT_THAT(read, failsWith(dicomDir + " is not a DICOM directory"));

@@ -129,15 +129,19 @@ TEST_F(DicomDirWalkTest, GivesARecordWithoutACharacterSetThatOfTheDirectory) {
     // The second byte of 玘 is that of "^".
     const std::string name = "\xCD\xF5^\xAB^\xC3\xF7";
     const std::vector<CS> latin{"ISO_IR 100"};
-    const DicomDirReader reader = read({{.type = "PATIENT", .name = "ANN", .lower = 2, .patientsName = name},
-                                        {.type = "STUDY", .name = "HEAD", .lower = 3, .characterSet = latin},
-                                        {.type = "IMAGE", .name = "ONE"}},
-                                       1, {"GB18030"});
-    ASSERT_EQ(reader.size(), 1u);
-    EXPECT_EQ(reader[0].patientsName.text, name);
-    EXPECT_EQ(reader[0].patientsName.givenName(), "\xAB^\xC3\xF7");
-    EXPECT_EQ(reader[0].patientCharacterSet, std::vector<CS>{"GB18030"});
-    EXPECT_EQ(reader[0].studyCharacterSet, latin);
+    const std::vector<Node> nodes{{.type = "PATIENT", .name = "ANN", .lower = 2, .patientsName = name},
+                                  {.type = "STUDY", .name = "HEAD", .lower = 3, .characterSet = latin},
+                                  {.type = "IMAGE", .name = "ONE"}};
+    // Without a root offset the walk starts at the first record of the sequence.
+    for (const std::uint32_t root : {0, 1}) {
+        SCOPED_TRACE(root);
+        const DicomDirReader reader = read(nodes, root, {"GB18030"});
+        ASSERT_EQ(reader.size(), 1u);
+        EXPECT_EQ(reader[0].patientsName.text, name);
+        EXPECT_EQ(reader[0].patientsName.givenName(), "\xAB^\xC3\xF7");
+        EXPECT_EQ(reader[0].patientCharacterSet, std::vector<CS>{"GB18030"});
+        EXPECT_EQ(reader[0].studyCharacterSet, latin);
+    }
     EXPECT_TRUE(read({{.type = "IMAGE", .name = "ONE"}})[0].patientCharacterSet.empty());
 }
 
