@@ -175,7 +175,8 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
 
 TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
     using namespace twoByte;
-    // The server's connections take a backslash in a literal for itself all the same.
+    // A server that takes a backslash in a literal for an escape is made to take it for text by each
+    // connection.
     if (GetParam() == Engine::PostgreSQL)
         source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
     sendInTwoByteCharacterSets();
@@ -198,6 +199,7 @@ TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
                           {{ir87, "PatientName=" + jis + ";3K\\" + ascii + "*^?*"}, {yamamotoQ1}},
                           {{"PatientID=Q22"}, {gbName + "|Q22|"}},
                           {{gb18030, "PatientName=" + gbName}, {gbName + "|Q22|"}},
+                          {{"PatientID=P2"}, {gbkName + "|P2|"}},
                           {{gbk, "PatientName=" + gbkName}, {gbkName + "|P2|"}},
                           {{gbk, "PatientName=*^" + ji}, {gbkName + "|P2|"}},
                           {{ir87, "PatientName=" + hirano}, {hiranoWithID}},

@@ -7,8 +7,8 @@ namespace test {
 
 /// Texts whose characters hold the bytes of delimiters and wildcards. In ISO 2022 IR 87 the second byte of
 /// moto (本), miya (宮), bai (倍), setsu (接) and fu (府) is that of a backslash and that of hei (平) that of
-/// "?", and natsume (棗) is those of a backslash and a quote; in GBK and GB18030 the second byte of ji (嘰)
-/// is that of a backslash.
+/// "?", and the bytes of natsume (棗) are those of a backslash and a quote; in GBK and GB18030 the second
+/// byte of ji (嘰) is that of a backslash.
 namespace twoByte {
 inline const std::string jis = "\x1B$B";
 inline const std::string ascii = "\x1B(B";
