@@ -80,6 +80,19 @@ def write_images(folder):
             run(command, folder / name, folder / f"{name}-{syntax}")
     for syntax in ("baseline", "extended", "lossless"):
         run(CONVERSIONS[syntax], TEST_FILES / "SC_rgb_small_odd.dcm", folder / f"colour-{syntax}")
+    write_two_byte_texts(folder)
+
+
+def write_two_byte_texts(folder):
+    """CTs with characters that hold the bytes of a backslash, "?" and "^": 本, 宮, 府 and 平, and 嘰 in GBK."""
+    for suffix, terms, codec, name in (("jis", ["", "ISO 2022 IR 87"], "iso2022_jp", "山本^平野=宮^本"),
+                                       ("gbk", ["GBK"], "gbk", "山本^平野=王嘰^明")):
+        image = pydicom.dcmread(folder / "CT")
+        image.SpecificCharacterSet = terms
+        image.PatientName = name.encode(codec)
+        image.OperatorsName = b"\\".join(operator.encode(codec) for operator in ("宮本", "府中"))
+        image.InstitutionName = "宮崎大学病院".encode(codec)
+        image.save_as(folder / f"CT-{suffix}")
 
 
 def item(kind, body):

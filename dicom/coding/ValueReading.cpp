@@ -92,8 +92,8 @@ std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32
     // An odd text gets one pad byte; it is not part of the last value.
     if (text.size() % 2 == 0 && text.back() == padding)
         text.pop_back();
-    reader.admitParts(std::ranges::count(text, '\\') + 1);
-    return split(text, '\\');
+    reader.admitParts(countOf(text, '\\', reader.characterCoding()) + 1);
+    return splitAt(text, '\\', reader.characterCoding());
 }
 
 void readValue(ElementReader& reader, const ElementHeader& header, OW& value) {

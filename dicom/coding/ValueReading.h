@@ -22,7 +22,8 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet);
 /// The bytes of a value as they stand.
 std::string readStringValue(ElementReader& reader, std::uint32_t length);
 
-/// The backslash-separated parts of a value, without the element's pad byte.
+/// The parts of a value between the backslashes that stand for themselves in the character set of its data
+/// set, without the element's pad byte.
 std::vector<std::string> readMultiStringValue(ElementReader& reader, std::uint32_t length, char padding);
 
 void readValue(ElementReader& reader, const ElementHeader& header, OW& value);
@@ -33,13 +34,14 @@ inline void throwUnlessAccepted(bool accepted) {
         throw DVREncodingException();
 }
 
-/// Checks a text that was read. A name is made anew, with the character set of its data set, which splits it.
+/// Checks a text that was read, in the character set of its data set. A name is made anew, which also
+/// splits it by that set.
 template <class Text>
 void validateRead(const ElementReader& reader, Text& value) {
     if constexpr (std::same_as<Text, PN>)
         value = PN(value.text, reader.characterCoding());
     else
-        value.validate();
+        value.validate(reader.characterCoding());
 }
 
 template <std::derived_from<StringVR> Text>

@@ -1,5 +1,7 @@
 #include "dicom/core/CharacterCoding.h"
 
+#include "dicom/core/StringValues.h"
+
 #include <algorithm>
 
 namespace dicom {
@@ -29,6 +31,13 @@ std::size_t CharacterReader::next() {
     return text_.size();
 }
 
+std::size_t CharacterReader::nextOf(std::string_view characters) {
+    std::size_t at = next();
+    while (at < text_.size() && characters.find(text_[at]) == characters.npos)
+        at = next();
+    return at;
+}
+
 // Four bytes alternate between 81 to FE and a digit. A lead byte that nothing fits stands alone, and is no
 // delimiter either.
 std::size_t CharacterReader::gbCharacterLength() const {
@@ -54,6 +63,30 @@ void CharacterReader::readEscapeSequence() {
         inTwoByteSet_ = true;
     else if (intermediates == "(")
         inTwoByteSet_ = false;
+}
+
+bool holdsAnyOf(std::string_view text, std::string_view characters, CharacterCoding coding) {
+    return CharacterReader(text, coding).nextOf(characters) < text.size();
+}
+
+std::size_t countOf(std::string_view text, char character, CharacterCoding coding) {
+    CharacterReader reader(text, coding);
+    std::size_t count = 0;
+    while (reader.nextOf({&character, 1}) < text.size())
+        ++count;
+    return count;
+}
+
+std::vector<std::string> splitAt(std::string_view text, char separator, CharacterCoding coding) {
+    std::vector<std::string> parts;
+    CharacterReader reader(text, coding);
+    std::size_t start = 0;
+    for (std::size_t end = reader.nextOf({&separator, 1});; end = reader.nextOf({&separator, 1})) {
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == text.size())
+            return parts;
+        start = end + 1;
+    }
 }
 
 } // namespace dicom

@@ -1,13 +1,20 @@
 #pragma once
 
 // How the bytes of a text make up its characters, as far as telling a delimiter from a byte within a
-// character goes. Nothing is converted: a text stays the bytes that arrived.
+// character goes. Nothing is converted: a text stays the bytes that arrived, and its lengths are in bytes.
+//
+// A delimiter, a wildcard or a separator of values or of list items is a character of one byte. Every rule
+// that checks, splits or matches a text by such characters finds them here, in the text's own coding.
 
-#include "dicom/core/StringValues.h"
-
+#include <cstddef>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace dicom {
+
+struct CS;
 
 /// Follows from the Specific Character Set of a data set, which its items share unless they name their own.
 enum class CharacterCoding {
@@ -30,6 +37,10 @@ public:
     /// The position of the next byte that stands for itself, or the end of the text.
     std::size_t next();
 
+    /// The position of the next byte that stands for itself and is one of `characters`, or the end of the
+    /// text.
+    std::size_t nextOf(std::string_view characters);
+
 private:
     bool inRange(std::size_t at, unsigned char low, unsigned char high) const {
         return at < text_.size() && static_cast<unsigned char>(text_[at]) >= low &&
@@ -46,5 +57,15 @@ private:
     std::size_t at_ = 0;
     bool inTwoByteSet_ = false;
 };
+
+/// Whether one of `characters` stands for itself somewhere in the text.
+bool holdsAnyOf(std::string_view text, std::string_view characters, CharacterCoding coding);
+
+/// How many times `character` stands for itself in the text.
+std::size_t countOf(std::string_view text, char character, CharacterCoding coding);
+
+/// The parts between the bytes that are `separator` and stand for themselves. Empty parts count, so there
+/// is always at least one.
+std::vector<std::string> splitAt(std::string_view text, char separator, CharacterCoding coding);
 
 } // namespace dicom

@@ -13,7 +13,8 @@ namespace dicom {
 
 inline constexpr std::string_view ASplus = "DWMY";
 inline constexpr std::string_view DAplus;
-// A name of several values is a list of PN, so a backslash in one would make two of it.
+// A name of several values is a list of PN, so a backslash that stands for itself in one would make two of
+// it.
 inline constexpr std::string_view PNminus{"\\\n\f\r\0", 5};
 inline constexpr std::string_view TMplus = ".";
 
@@ -100,7 +101,7 @@ public:
     PN() = default;
     /// `coding` is that of the data set or identifier that the name comes in: it splits the text.
     PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::Iso2022)
-        : GenericStringVR(source), coding_(coding) {
+        : GenericStringVR(std::string_view(source), coding), coding_(coding) {
         parse();
     }
 

@@ -2,6 +2,8 @@
 
 // The rules from which GenericStringVR composes a value representation.
 
+#include "dicom/core/CharacterCoding.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -77,11 +79,11 @@ struct CharRepAlphaNumPlus {
     static constexpr bool check(std::string_view text) { return std::ranges::all_of(text, allows); }
 };
 
-/// Anything but the characters of the set.
+/// Anything but the characters of the set. A byte within a character of several bytes is none of them.
 template <const std::string_view& Set>
 struct CharRepDefMinus {
-    static constexpr bool check(std::string_view text) {
-        return std::ranges::find_first_of(text, Set) == text.end();
+    static bool check(std::string_view text, CharacterCoding coding) {
+        return !holdsAnyOf(text, Set, coding);
     }
 };
 

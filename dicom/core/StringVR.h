@@ -42,11 +42,15 @@ public:
     static constexpr std::size_t maxLength = Size::maxLength();
 
     GenericStringVR() = default;
-    GenericStringVR(const char* source) : GenericStringVR(std::string_view(source)) {}
-    GenericStringVR(const std::string& source) : GenericStringVR(std::string_view(source)) {}
-    GenericStringVR(std::string_view source) {
+    /// `coding` is that of the data set, identifier or row that the text comes from. Constants and settings
+    /// are in the default repertoire.
+    GenericStringVR(const char* source, CharacterCoding coding = CharacterCoding::Iso2022)
+        : GenericStringVR(std::string_view(source), coding) {}
+    GenericStringVR(const std::string& source, CharacterCoding coding = CharacterCoding::Iso2022)
+        : GenericStringVR(std::string_view(source), coding) {}
+    GenericStringVR(std::string_view source, CharacterCoding coding = CharacterCoding::Iso2022) {
         text = source;
-        check();
+        check(coding);
     }
 
     GenericStringVR(const GenericStringVR&) = default;
@@ -61,9 +65,9 @@ public:
         return LengthCheck::check(length);
     }
 
-    /// Checks `text`, strips its padding and brings the fields derived from it up to date.
-    void validate() {
-        check();
+    /// Checks `text`, read in `coding`, strips its padding and brings the fields derived from it up to date.
+    void validate(CharacterCoding coding) {
+        check(coding);
         parse();
     }
 
@@ -71,13 +75,21 @@ protected:
     virtual void parse() {}
 
 private:
-    void check() {
+    void check(CharacterCoding coding) {
         if (!acceptsLength(text.size()))
             refuseLength(Size::maxLength());
         Ignore::apply(text);
         isEmpty = text.empty();
-        if (!Repertoire::check(text))
+        if (!passesRepertoire(coding))
             refuseRepertoire();
+    }
+
+    // Only a repertoire that takes characters beyond ASCII has to know how bytes make them up.
+    bool passesRepertoire(CharacterCoding coding) const {
+        if constexpr (requires { Repertoire::check(text, coding); })
+            return Repertoire::check(text, coding);
+        else
+            return Repertoire::check(text);
     }
 };
 

@@ -77,7 +77,8 @@ TEST_P(EitherEngine, UndoesAFailedTransactionAndGoesOn) {
 TEST(DataSource, SQLiteLooksUpTheStartOfAPatternInAnIndex) {
     const DataSource source(Engine::SQLite);
     std::string plan;
-    connect().select("EXPLAIN QUERY PLAN SELECT * FROM PATIENT WHERE " + matchClause("PSURNAME", "SM?TH*"),
+    connect().select("EXPLAIN QUERY PLAN SELECT * FROM PATIENT WHERE " +
+                         matchClause("PSURNAME", "SM?TH*", CharacterCoding::Iso2022),
                      [&](OdbcConnection::Row row) { plan += row.back(); });
     EXPECT_THAT(plan, StartsWith("SEARCH PATIENT USING INDEX PATIENT_BY_SURNAME"));
 }

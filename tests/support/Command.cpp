@@ -8,6 +8,13 @@
 
 namespace test {
 
+std::string shellWord(const std::string& text) {
+    std::string word = "'";
+    for (const char c : text)
+        word += c == '\'' ? "'\\''" : std::string(1, c);
+    return word + "'";
+}
+
 CommandResult runCommand(const std::string& command) {
     std::FILE* pipe = ::popen(("exec 2>&1\n" + command).c_str(), "re");
     if (!pipe)

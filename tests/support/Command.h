@@ -9,6 +9,9 @@ struct CommandResult {
     std::string output; ///< standard output and standard error, interleaved
 };
 
+/// The text as one word of a shell command, whatever bytes it holds.
+std::string shellWord(const std::string& text);
+
 /// Runs a shell command to its end.
 CommandResult runCommand(const std::string& command);
 

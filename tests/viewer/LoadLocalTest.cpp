@@ -89,12 +89,15 @@ TEST_F(LoadLocal, TheBrowserShowsEachImageWithItsKeys) {
 }
 
 TEST_F(LoadLocal, ShowsANameInTheCharacterSetOfItsRecordsAsItsTwinInUtf8) {
-    // Python encodes each name; "王^玘明" has a byte of "^" within a character in GB18030.
+    // Python encodes each name; "王^玘明" has a byte of "^" within a character in GB18030, "山本^修" one of
+    // a backslash in ISO 2022 IR 87, and "王嘰^明" one of a backslash in GBK.
     const std::pair<std::string, std::string> spellings[] = {
         {"['GB18030']", "'王^玘明'.encode('gb18030')"},
         {"['ISO_IR 192']", "'王^玘明'.encode()"},
         {"['', 'ISO 2022 IR 87']", "'=山田^太郎=やまだ^たろう'.encode('iso2022_jp')"},
         {"['ISO_IR 192']", "'=山田^太郎=やまだ^たろう'.encode()"},
+        {"['', 'ISO 2022 IR 87']", "'山本^修'.encode('iso2022_jp')"},
+        {"['GBK']", "'王嘰^明'.encode('gbk')"},
     };
     std::string names;
     for (int image = 0; const auto& [terms, name] : spellings) {
@@ -105,9 +108,9 @@ TEST_F(LoadLocal, ShowsANameInTheCharacterSetOfItsRecordsAsItsTwinInUtf8) {
         names += " " + file;
     }
     dialogs.expectFileChoice(test::writeDicomDir(folder.path(), names));
-    const QString shown[] = {"王, 玘明", "王, 玘明", "山田, 太郎", "山田, 太郎"};
+    const QString shown[] = {"王, 玘明", "王, 玘明", "山田, 太郎", "山田, 太郎", "山本, 修", "王嘰, 明"};
 
-    for (int entry = 0; entry < 4; ++entry) {
+    for (int entry = 0; entry < std::ssize(shown); ++entry) {
         dialogs.expect("Browser", [&](QDialog& dialog) {
             auto& tree = *dialog.findChild<QTreeWidget*>();
             QTreeWidgetItem* image =

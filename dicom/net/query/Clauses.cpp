@@ -11,26 +11,40 @@ using platform::sqlLiteral;
 // Not the backslash, which some databases also take for an escape inside a literal.
 constexpr char likeEscape = '!';
 
-bool hasWildcard(std::string_view value) {
-    return value.find_first_of("*?") != value.npos;
+constexpr std::string_view wildcards = "*?";
+
+bool hasWildcard(std::string_view value, CharacterCoding coding) {
+    return holdsAnyOf(value, wildcards, coding);
 }
 
-// LIKE '%' would pass over the rows in which the column is null.
+// LIKE '%' would pass over the rows in which the column is null. Every byte of such a value is a "*" of its
+// own, in any coding.
 bool matchesEverything(std::string_view value) {
     return value.find_first_not_of('*') == value.npos;
 }
 
-std::string likePattern(std::string_view value) {
+// Of the bytes that LIKE takes for its own, only the wildcards of the key stay so; every other one, within
+// a character or not, is escaped.
+std::string likePattern(std::string_view value, CharacterCoding coding) {
     std::string pattern;
-    for (const char c : value) {
+    CharacterReader reader(value, coding);
+    std::size_t wildcard = reader.nextOf(wildcards);
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const char c = value[at];
+        if (at == wildcard) {
+            pattern += c == '*' ? '%' : '_';
+            wildcard = reader.nextOf(wildcards);
+            continue;
+        }
         if (c == '%' || c == '_' || c == likeEscape)
             pattern += likeEscape;
-        pattern += c == '*' ? '%' : c == '?' ? '_' : c;
+        pattern += c;
     }
     return pattern;
 }
 
-/// The characters that a value begins with, as far as every form of LIKE takes them for themselves.
+/// The characters that a value begins with, as far as every form of LIKE takes them for themselves. A
+/// character of several bytes begins with a byte that is not plain, so none of them is taken.
 std::string plainStart(const std::string& value) {
     const auto isPlain = [](char c) {
         return c >= ' ' && c <= '~' && std::string_view("*?%_\\").find(c) == std::string_view::npos;
@@ -38,14 +52,14 @@ std::string plainStart(const std::string& value) {
     return {value.begin(), std::ranges::find_if_not(value, isPlain)};
 }
 
-std::string comparison(const std::string& column, const std::string& value) {
-    if (!hasWildcard(value))
+std::string comparison(const std::string& column, const std::string& value, CharacterCoding coding) {
+    if (!hasWildcard(value, coding))
         return column + "=" + sqlLiteral(value);
 
     // The second condition implies the first, but SQLite uses an index only for a LIKE without ESCAPE.
     const std::string start = plainStart(value);
     return (start.empty() ? "" : column + " LIKE " + sqlLiteral(start + "%") + " AND ") + column + " LIKE " +
-           sqlLiteral(likePattern(value)) + " ESCAPE '" + likeEscape + "'";
+           sqlLiteral(likePattern(value, coding)) + " ESCAPE '" + likeEscape + "'";
 }
 
 std::string
@@ -62,18 +76,18 @@ rangeClause(const std::string& column, const RangeTexts& range, std::string (*te
 
 } // namespace
 
-std::string matchClause(const std::string& column, const std::string& value) {
-    return matchesEverything(value) ? "" : comparison(column, value);
+std::string matchClause(const std::string& column, const std::string& value, CharacterCoding coding) {
+    return matchesEverything(value) ? "" : comparison(column, value, coding);
 }
 
-std::string listOrEqualClause(const std::string& column, const std::string& value) {
-    std::vector<std::string> items = split(value, patientIDSeparator);
+std::string listOrEqualClause(const std::string& column, const std::string& value, CharacterCoding coding) {
+    std::vector<std::string> items = splitAt(value, patientIDSeparator, coding);
     if (items.size() <= 1)
-        return matchClause(column, value);
+        return matchClause(column, value, coding);
 
-    const bool isPlainList = !hasWildcard(value);
+    const bool isPlainList = !hasWildcard(value, coding);
     for (std::string& item : items)
-        item = isPlainList ? sqlLiteral(item) : comparison(column, item);
+        item = isPlainList ? sqlLiteral(item) : comparison(column, item, coding);
     return isPlainList ? inListClause(column, join(items, ",")) : "(" + join(items, " OR ") + ")";
 }
 

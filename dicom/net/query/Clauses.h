@@ -8,11 +8,12 @@
 
 namespace dicom {
 
-/// "*" stands for any run of bytes and "?" for any one; everything else matches itself.
-std::string matchClause(const std::string& column, const std::string& value);
+/// A "*" that stands for itself in `coding` stands for any run of bytes, and such a "?" for any one;
+/// everything else, a byte within a character included, matches itself.
+std::string matchClause(const std::string& column, const std::string& value, CharacterCoding coding);
 
-/// The same for a value that may be a list of alternatives, separated by commas.
-std::string listOrEqualClause(const std::string& column, const std::string& value);
+/// The same for a value that may be a list of alternatives, separated by commas that stand for themselves.
+std::string listOrEqualClause(const std::string& column, const std::string& value, CharacterCoding coding);
 
 /// `list` is SQL: literals, separated by commas.
 std::string inListClause(const std::string& column, const std::string& list);

@@ -19,6 +19,11 @@ std::string twoDigits(std::string_view field) {
     return (field.size() == 1 ? "0" : "") + std::string(field);
 }
 
+CharacterCoding characterCodingOf(const DataSet& image) {
+    const MultiValue<CS>* terms = image.find(attr::SpecificCharacterSet);
+    return codingOf(terms ? terms->values : std::vector<CS>());
+}
+
 const UI& requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
     const UI* uid = valueOf(image, attribute);
     if (!uid)
@@ -49,7 +54,7 @@ Place placeOf(const DataSet& image, std::string_view name) {
     const std::string& study = requiredUID(image, attr::StudyInstanceUID).text;
     const std::string& series = requiredUID(image, attr::SeriesInstanceUID).text;
     const auto* id = valueOf(image, attr::PatientID);
-    if (id && id->text.find(patientIDSeparator) != std::string::npos)
+    if (id && holdsAnyOf(id->text, {&patientIDSeparator, 1}, characterCodingOf(image)))
         throw blamed(DException("its ID holds a comma, which a key takes for a list"), attr::PatientID.tag,
                      attr::PatientID.name);
     return {id ? id->text : study, study, series};

@@ -63,8 +63,8 @@ const Holder* valueOf(const DataSet& image, const Attribute<Holder>& attribute) 
     return value && !isBlank(value->text) ? value : nullptr;
 }
 
-/// What separates the IDs of a Patient ID key that lists several. No stored ID holds it, so no key splits
-/// one.
+/// What separates the IDs of a Patient ID key that lists several, where it stands for itself in the key's
+/// character set. No stored ID holds it so in its own, so no key splits one.
 inline constexpr char patientIDSeparator = ',';
 
 /// Where the image that is filed as `name` stands. Throws DException if it does not say to which study and

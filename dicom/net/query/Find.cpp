@@ -23,7 +23,7 @@ void DTCPContext::serveFind(Message& request) {
         const auto match = prototypeFor(request, sopClassUID).create();
         const auto report = [&](const auto& rows) {
             for (const auto& row : rows) {
-                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row);
+                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row, database.keyCoding());
                 respond(request, Status::Pending, response, match.get());
             }
         };

@@ -63,41 +63,40 @@ platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
 
 void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractFindKeys(identifier)));
-    keyCoding_ = codingOf(identifier.getSpecificCharacterSet().values);
 }
 
 void QueryDatabase::setGetKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractGetKeys(identifier)));
-    keyCoding_ = codingOf(identifier.getSpecificCharacterSet().values);
 }
 
 std::string QueryDatabase::buildWhereClause(const QueryKeys& keys) {
     const std::string ofPatient = allOf({
-        matchClause("PSURNAME", keys.surname),
-        matchClause("PNAME", keys.givenName),
-        listOrEqualClause("PPATIENTID", keys.patientID),
+        matchClause("PSURNAME", keys.surname, keys.coding),
+        matchClause("PNAME", keys.givenName, keys.coding),
+        listOrEqualClause("PPATIENTID", keys.patientID, keys.coding),
     });
     const std::string ofStudy = allOf({
         dateRangeClause("TDATE", keys.studyDate),
         timeRangeClause("TTIME", keys.studyTime),
-        matchClause("TACCESSIONNUMBER", keys.accessionNumber),
-        matchClause("TSTUDYID", keys.studyID),
+        matchClause("TACCESSIONNUMBER", keys.accessionNumber, keys.coding),
+        matchClause("TSTUDYID", keys.studyID, keys.coding),
         inListClause("TSTUDYINSTANCEUID", keys.studyInstanceUIDs),
         subSelect("TPATIENTID", "PPATIENTID", "PATIENT", ofPatient),
     });
     const std::string ofSeries = allOf({
-        matchClause("EMODALITY", keys.modality),
-        matchClause("ENUMBER", keys.seriesNumber),
+        matchClause("EMODALITY", keys.modality, keys.coding),
+        matchClause("ENUMBER", keys.seriesNumber, keys.coding),
         inListClause("ESERIESINSTANCEUID", keys.seriesInstanceUIDs),
         subSelect("ESTUDYINSTANCEUID", "TSTUDYINSTANCEUID", "STUDY", ofStudy),
     });
     const std::string ofImage = allOf({
-        matchClause("INUMBER", keys.imageNumber),
+        matchClause("INUMBER", keys.imageNumber, keys.coding),
         inListClause("ISOPINSTANCEUID", keys.sopInstanceUIDs),
         subSelect("ISERIESINSTANCEUID", "ESERIESINSTANCEUID", "SERIES", ofSeries),
     });
 
     level_ = keys.level;
+    keyCoding_ = keys.coding;
     return std::array{ofPatient, ofStudy, ofSeries, ofImage}[static_cast<std::size_t>(level_)];
 }
 
@@ -148,8 +147,6 @@ void QueryDatabase::query(std::vector<Row>& rows, const std::vector<BoundColumn<
 
 void QueryDatabase::queryPatients() {
     query<CPatientSet>(patients);
-    for (PatientRow& row : patients)
-        row.nameCoding = keyCoding_;
 }
 
 void QueryDatabase::queryStudies() {

@@ -25,6 +25,10 @@ public:
 
     void setFilter(std::string filter) { filter_ = std::move(filter); }
 
+    /// That of the keys. The data source keeps no character set, so a row is read in that of the keys that
+    /// it was matched against, as the caller reads it too.
+    CharacterCoding keyCoding() const { return keyCoding_; }
+
     /// The query of the level.
     void runQuery();
 

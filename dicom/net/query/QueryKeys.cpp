@@ -47,6 +47,7 @@ QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
     const PN& name = matchableName(identifier.getPatientsName());
     return {
         .level = levelOf(identifier),
+        .coding = codingOf(identifier.getSpecificCharacterSet().values),
         .surname = unlessBlank(name.familyName()),
         .givenName = unlessBlank(name.givenName()),
         .patientID = unlessBlank(identifier.getPatientID().text),

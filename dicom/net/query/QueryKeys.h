@@ -19,6 +19,9 @@ struct RangeTexts {
 /// matches everything.
 struct QueryKeys {
     QueryLevel level = QueryLevel::Patient;
+    /// That of the identifier's Specific Character Set, in which the texts tell their wildcards and list
+    /// separators from the bytes within a character.
+    CharacterCoding coding = CharacterCoding::Iso2022;
 
     std::string surname;
     std::string givenName;

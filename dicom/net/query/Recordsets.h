@@ -2,8 +2,6 @@
 
 // The four tables, as far as the services read them. Every column arrives as text, and a null as empty text.
 
-#include "dicom/core/CharacterCoding.h"
-
 #include <string>
 #include <string_view>
 
@@ -15,9 +13,6 @@ struct PatientRow {
     std::string surname;
     /// The groups of the name after the first, as NameColumns holds them.
     std::string laterNameGroups;
-    /// How the bytes of the name make up characters. The data source keeps no character set, so it is that
-    /// of the keys that the row was matched against, in which the caller reads it too.
-    CharacterCoding nameCoding = CharacterCoding::Iso2022;
 };
 
 struct StudyRow {

@@ -119,6 +119,48 @@ TEST(ElementCoding, AValueIsReadLeftAbsentOrRefused) {
         EXPECT_EQ(reading<Values>(attribute, value), expected) << attribute.name << " " << value;
 }
 
+TEST(ElementCoding, ATextIsSplitAndCheckedInTheCharacterSetOfItsDataSet) {
+    // In ISO 2022 IR 87 the second byte of miya (宮), moto (本), fu (府), bai (倍) and setsu (接) is that of
+    // a backslash, and the second of hei (平) that of "?"; in GBK the second byte of ji (嘰) is too.
+    const std::string jis = "\x1B$B";
+    const std::string ascii = "\x1B(B";
+    const std::string miyamoto = jis + "5\\K\\" + ascii;
+    const std::string fuchu = jis + "I\\Cf" + ascii;
+    const std::string ji = "\x87\\";
+    const std::string ir87 = "\\ISO 2022 IR 87 ";
+    const struct {
+        std::string characterSet;
+        const AttributeDescriptor& attribute;
+        std::string value;
+        std::string expected;
+    } cases[] = {
+        {ir87, key::OperatorsName, miyamoto + "\\" + fuchu, "<" + miyamoto + ", ," + fuchu + ", >"},
+        {ir87, key::OperatorsName, miyamoto + "\\" + fuchu + "\\", "<" + miyamoto + ", ," + fuchu + ", ,, >"},
+        {ir87, key::PatientsName, jis + ";3K\\" + ascii + "^" + jis + "=$" + ascii,
+         jis + ";3K\\" + ascii + ", " + jis + "=$" + ascii},
+        {ir87, key::AccessionNumber, jis + "G\\@\\J?" + ascii, jis + "G\\@\\J?" + ascii},
+        {ir87, key::PatientsName, miyamoto + "\\" + fuchu, badCharacter},
+        {ir87, key::AccessionNumber, jis + "5\\" + ascii + "\\", badCharacter},
+        {"GBK ", key::OperatorsName, ji + "\\" + ji, "<" + ji + ", ," + ji + ", >"},
+        {"GB18030 ", key::AccessionNumber, ji + "\x95\x32\x82\x36", ji + "\x95\x32\x82\x36"},
+        {"GB18030 ", key::AccessionNumber, ji + "\\", badCharacter},
+        {"", key::AccessionNumber, ji, badCharacter},
+        {"ISO_IR 100", key::OperatorsName, "M\xDCLLER\\" + ji, "<M\xDCLLER, ,\x87, ,, >"},
+    };
+    for (const auto& [characterSet, attribute, value, expected] : cases) {
+        Values values;
+        std::string read;
+        try {
+            decode(implicitElement({0x0008, 0x0005}, characterSet) + implicitElement(attribute.tag, value),
+                   values, implicit);
+            read = values.toString(attribute);
+        } catch (const DException& failure) {
+            read = failure.message;
+        }
+        EXPECT_EQ(read, expected) << characterSet << " " << attribute.name << " " << value;
+    }
+}
+
 TEST(ElementCoding, NULsAloneOrWithBlanksPadAsBlanksDo) {
     const std::string blank = " ";
     const struct {

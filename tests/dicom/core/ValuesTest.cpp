@@ -14,11 +14,11 @@ namespace {
 
 using namespace std::string_literals;
 
-/// The stored text, or the text of the refusal.
-template <class Value>
+/// The stored text, read in the coding if one is given, or the text of the refusal.
+template <class Value, CharacterCoding... Coding>
 std::string checked(const std::string& text) {
     try {
-        return Value(text).text;
+        return Value(text, Coding...).text;
     } catch (const DVREncodingException& refusal) {
         return refusal.message;
     }
@@ -31,6 +31,15 @@ std::string tooLong(int bound) {
 
 const std::string badCharacter = "VR Encoding Protocol not met:unexpected character repertoire";
 const std::string impossible = "VR Encoding Protocol not met:a bound that names no real date or time";
+
+// ISO 2022 IR 87: the second byte of moto (本), miya (宮), bai (倍) and setsu (接) is that of a backslash;
+// in GBK that of ji (嘰) is too.
+const std::string jis = "\x1B$B";
+const std::string ascii = "\x1B(B";
+const std::string yamamotoOsamu = jis + ";3K\\" + ascii + "^" + jis + "=$" + ascii;
+const std::string miyazakiHospital = jis + "5\\:jBg3XIB1!" + ascii;
+const std::string jiOfGbk = "\x87\\";
+constexpr auto gb = CharacterCoding::Gb18030;
 
 TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
     const struct {
@@ -74,6 +83,16 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<PN>, "SMITH^\0^X"s, badCharacter},
         {checked<PN>, "SMITH^JOHN\0"s, "SMITH^JOHN"},
         {checked<PN>, "AB\\CD^EF", badCharacter},
+        {checked<PN>, yamamotoOsamu, yamamotoOsamu},
+        {checked<PN>, jis + "5\\" + ascii + "\\", badCharacter},
+        {checked<PN>, jis + "5\\K\\" + ascii, jis + "5\\K\\" + ascii},
+        {checked<LO>, miyazakiHospital, miyazakiHospital},
+        {checked<SH>, jis + "G\\@\\" + ascii, jis + "G\\@\\" + ascii},
+        {checked<SH, gb>, jiOfGbk, jiOfGbk},
+        {checked<SH>, jiOfGbk, badCharacter},
+        {checked<LO, gb>, jiOfGbk + "\\" + jiOfGbk, badCharacter},
+        {checked<PN, gb>, "\x95\x32\x82\x36\\", badCharacter},
+        {checked<PN, gb>, jis + "5\\" + ascii, badCharacter},
         {checked<UI>, "1.2.3\0"s, "1.2.3"},
         {checked<UI>, "1.23\0\0"s, badCharacter},
         {checked<UI>, "../1", badCharacter},
@@ -139,8 +158,6 @@ TEST(Values, HaveTheirTextForms) {
 TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes) {
     using Groups = std::vector<PN::Group>;
     // ISO 2022: two-byte sets of JIS X 0208 and 0212 in G0, Korean in G1, JIS X 0201 in G1 and in G0.
-    const std::string jis = "\x1B$B";
-    const std::string ascii = "\x1B(B";
     const std::string mi = jis + "$^" + ascii;
     const std::string so = jis + "$=" + ascii;
     const std::string jun = jis + "=^" + ascii;
@@ -155,7 +172,6 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes
     const std::string qiMing = "\xAB\x5E\xC3\xF7";
     const std::string ji = "\xAD\x5E";
     const std::string fourBytes = "\x95\x32\x82\x36";
-    constexpr auto gb = CharacterCoding::Gb18030;
     const struct {
         std::string text;
         Groups groups;
@@ -194,12 +210,12 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes
 TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {
     rangeDA range;
     range.text = "-20000305 ";
-    range.validate();
+    range.validate(CharacterCoding::Iso2022);
     EXPECT_EQ(range.kind, RangeKind::UpTo);
     EXPECT_EQ(range.to.month, 3);
 
     range.text = "";
-    range.validate();
+    range.validate(CharacterCoding::Iso2022);
     EXPECT_TRUE(range.isEmpty);
     EXPECT_EQ(range.kind, RangeKind::Single);
 }

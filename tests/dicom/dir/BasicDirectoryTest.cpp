@@ -60,15 +60,34 @@ TEST_F(BasicDirectoryTest, RequiresTheDirectoryInformationOnlyOnceItHasBegun) {
                  DDETypeException);
 }
 
-TEST_F(BasicDirectoryTest, SplitsTheNameOfEachRecordByTheCharacterSetOfThatRecord) {
-    // In GB18030 and GBK the second byte of qi is that of "^".
-    const std::string name = "\xCD\xF5^\xAB\x5E\xC3\xF7";
+TEST_F(BasicDirectoryTest, SplitsAndChecksTheNameOfEachRecordByTheCharacterSetOfThatRecord) {
+    // In GB18030 and GBK the second byte of qi is that of "^" and that of ji that of a backslash; in ISO 2022
+    // IR 87 the second byte of moto is that of a backslash too.
+    const std::string wang = "\xCD\xF5";
+    const std::string qiming = "\xAB\x5E\xC3\xF7";
+    const std::string wangJi = wang + "\x87\x5C";
+    const std::string yamamoto = "\x1B$B;3K\\\x1B(B";
+    const std::string osamu = "\x1B$B=$\x1B(B";
+    const struct {
+        std::vector<CS> characterSet;
+        std::string name;
+        PN::Group read;
+    } cases[] = {
+        {{"GB18030"}, wang + "^" + qiming, {wang, qiming}},
+        {{}, wang + "^" + qiming, {wang, "\xAB"}},
+        {{"GBK"}, wang + "^" + qiming, {wang, qiming}},
+        {{"GBK"}, wangJi + "^" + wang, {wangJi, wang}},
+        {{"", "ISO 2022 IR 87"}, yamamoto + "^" + osamu, {yamamoto, osamu}},
+    };
     std::list<Seq_006E> records;
-    for (const char* characterSet : {"GB18030", "", "GBK"}) {
+    for (const auto& [characterSet, name, read] : cases) {
         Seq_006E& record = records.emplace_back();
-        if (*characterSet)
-            record.setSpecificCharacterSet({characterSet});
-        record.setPatientsName(name);
+        if (!characterSet.empty()) {
+            MultiValue<CS> terms;
+            terms.values = characterSet;
+            record.setSpecificCharacterSet(terms);
+        }
+        record.setPatientsName(PN(name, codingOf(characterSet)));
     }
     BasicDirectoryIOD written;
     written.setDirectoryRecordSequence(records);
@@ -76,10 +95,10 @@ TEST_F(BasicDirectoryTest, SplitsTheNameOfEachRecordByTheCharacterSetOfThatRecor
     BasicDirectoryIOD directory;
     test::decode(test::encode(written, ImplicitVRLittleEndian::syntax), directory,
                  ImplicitVRLittleEndian::syntax);
-    std::vector<std::string> givenNames;
-    for (const Seq_006E& record : directory.getDirectoryRecordSequence())
-        givenNames.push_back(record.getPatientsName().givenName());
-    EXPECT_THAT(givenNames, testing::ElementsAre("\xAB\x5E\xC3\xF7", "\xAB", "\xAB\x5E\xC3\xF7"));
+    ASSERT_EQ(directory.getDirectoryRecordSequence().size(), std::size(cases));
+    auto record = directory.getDirectoryRecordSequence().begin();
+    for (const auto& [characterSet, name, read] : cases)
+        EXPECT_TRUE((record++)->getPatientsName().groups.front() == read) << name;
 }
 
 } // namespace

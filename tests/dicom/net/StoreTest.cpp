@@ -196,9 +196,18 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0020) PatientID]");
     EXPECT_EQ(store(imageWith(attr::PatientID, "SMITH,J")), 0xC000);
     EXPECT_EQ(lastFailure(), "its ID holds a comma, which a key takes for a list [(0010,0020) PatientID]");
+    // In ISO 2022 IR 87 the second byte of shiri (尻) is that of a comma.
+    EXPECT_EQ(store(imageWith(attr::PatientID, "\x1B$B?,\x1B(B")), 0);
     EXPECT_EQ(store(imageSending(attr::PatientsName, "AB_CD", "AB\\CD")), 0xC000);
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
+    // In ISO 2022 IR 87 the second bytes of miya (宮) and moto (本) are those of a backslash.
+    const std::string miyamoto = "\x1B$B5\\K\\\x1B(B";
+    EXPECT_EQ(store(imageSending(attr::PatientsName, miyamoto + "_X", miyamoto + "\\X")), 0xC000);
+    EXPECT_EQ(lastFailure(),
+              "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
+    EXPECT_EQ(store(imageWith(attr::PatientsName, miyamoto)), 0);
+    EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::PatientsName.tag, miyamoto)));
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     std::string withoutKVP = good;

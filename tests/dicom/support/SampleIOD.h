@@ -12,9 +12,10 @@ namespace test::sample {
 using dicom::type1, dicom::type2, dicom::type3;
 
 namespace attr {
-using dicom::attr::PixelData, dicom::attr::PixelRepresentation;
+using dicom::attr::PixelData, dicom::attr::PixelRepresentation, dicom::attr::SpecificCharacterSet;
 DICOM_ATTRIBUTE(0x0008, 0x0020, StudyDate, "DA", dicom::DA);
 DICOM_ATTRIBUTE(0x0008, 0x0050, AccessionNumber, "SH", dicom::SH);
+DICOM_ATTRIBUTE(0x0008, 0x1070, OperatorsName, "PN", dicom::MultiValue<dicom::PN>);
 DICOM_ATTRIBUTE(0x0008, 0x1150, ReferencedSOPClassUID, "UI", dicom::UI);
 DICOM_ATTRIBUTE(0x0008, 0x1155, ReferencedSOPInstanceUID, "UI", dicom::UI);
 DICOM_ATTRIBUTE(0x0010, 0x0010, PatientsName, "PN", dicom::PN);
@@ -42,8 +43,10 @@ DICOM_ATTRIBUTE(0x0008, 0x1120, ReferencedPatientSequence, "SQ", std::list<Refer
 
 /// Every attribute optional.
 struct Values : dicom::Record<Values> {
-    DICOM_ATTRIBUTES((StudyDate, type3),
+    DICOM_ATTRIBUTES((SpecificCharacterSet, type3),
+                     (StudyDate, type3),
                      (AccessionNumber, type3),
+                     (OperatorsName, type3),
                      (ReferencedStudySequence, type3),
                      (ReferencedPatientSequence, type3),
                      (PatientsName, type3),

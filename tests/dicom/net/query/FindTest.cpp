@@ -173,6 +173,47 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
            });
 }
 
+TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
+    using namespace twoByte;
+    // A server that takes a backslash in a literal for an escape is made to take it for text by each
+    // connection.
+    if (GetParam() == Engine::PostgreSQL)
+        source.sql("ALTER DATABASE quarnexdb SET standard_conforming_strings = off");
+    sendInTwoByteCharacterSets();
+    const std::string texts = " -s +P 0008,0005 +P 0008,0080 +P 0008,0090 +P 0008,1030 +P 0008,1070"
+                              " +P 0010,0010 +P 0010,0020 ";
+    for (const char* uid : {"1.4.1.1", "1.5.1.1", "1.3.1.1", "1.6.1.1"})
+        EXPECT_EQ(outputOf("dcmdump -q" + texts + application.storagePath(dicom::UI(uid))),
+                  outputOf("dcmdump -q" + texts + original(uid)))
+            << uid;
+
+    const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
+    const std::string gb18030 = "SpecificCharacterSet=GB18030";
+    const std::string gbk = "SpecificCharacterSet=GBK";
+    const std::string yamamotoQ1 = yamamoto + "|Q1|";
+    const std::string hiranoWithID = hirano + "|" + natsumeID + "|";
+    const std::string heinoH2 = heino + "|H2|";
+    expect("PATIENT", {
+                          {{"PatientID=Q1"}, {yamamotoQ1}},
+                          {{ir87, "PatientName=" + yamamoto}, {yamamotoQ1}},
+                          {{ir87, "PatientName=" + jis + ";3K\\" + ascii + "*^?*"}, {yamamotoQ1}},
+                          {{"PatientID=Q22"}, {gbName + "|Q22|"}},
+                          {{gb18030, "PatientName=" + gbName}, {gbName + "|Q22|"}},
+                          {{"PatientID=P2"}, {gbkName + "|P2|"}},
+                          {{gbk, "PatientName=" + gbkName}, {gbkName + "|P2|"}},
+                          {{gbk, "PatientName=*^" + ji}, {gbkName + "|P2|"}},
+                          {{ir87, "PatientName=" + hirano}, {hiranoWithID}},
+                          {{ir87, "PatientName=" + hiranoFamily + "*"}, {hiranoWithID}},
+                          {{ir87, "PatientName=" + jis + "J?" + ascii + "*"}, {}},
+                          {{ir87, "PatientName=*^" + jis + "B@O:" + ascii}, {hiranoWithID, heinoH2}},
+                          {{ir87, "PatientID=" + natsumeID}, {hiranoWithID}},
+                          {{ir87, "PatientID=" + natsumeID + ",H2"}, {hiranoWithID, heinoH2}},
+                          {{ir87, "PatientID=*'*"}, {hiranoWithID}},
+                          {{ir87, "PatientID=" + jis + "\\'" + ascii + "?"}, {hiranoWithID}},
+                      });
+    expect("STUDY", {{{"PatientID=Q1"}, {"||500!|1.4|S4|"}}});
+}
+
 TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
     const std::string wang = "Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1=";
     const auto send = [&](const std::string& uid, const std::string& changes) {
@@ -271,6 +312,10 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "=\xE7\x8E\x8B^X"),
          "a name key with nothing in its first group [(0010,0010) PatientsName]"},
         {implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement({0x0010, 0x0010}, "A\\^M*"),
+         "repertoire [(0010,0010) PatientsName]"},
+        {implicitElement({0x0008, 0x0005}, "\\ISO 2022 IR 87 ") +
+             implicitElement({0x0008, 0x0052}, "PATIENT ") +
+             implicitElement({0x0010, 0x0010}, twoByte::operators + " "),
          "repertoire [(0010,0010) PatientsName]"},
     };
     for (const auto& [keys, text] : cases) {

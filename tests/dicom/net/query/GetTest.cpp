@@ -54,6 +54,18 @@ TEST_P(Get, BringsBackTheImagesBelowEachLevel) {
     EXPECT_THAT(get("PATIENT", {"PatientID=' OR '1'='1"}), IsEmpty());
 }
 
+TEST_P(Get, SendsTheImagesOfThePatientNamedAloneWhateverBytesTheirCharactersHold) {
+    using namespace twoByte;
+    sendInTwoByteCharacterSets();
+    const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
+    EXPECT_THAT(get("PATIENT", {ir87, "PatientName=" + hirano}), ElementsAre("1.6.1.1"));
+    EXPECT_THAT(get("PATIENT", {ir87, "PatientName=" + hiranoFamily + "*"}), ElementsAre("1.6.1.1"));
+    EXPECT_THAT(get("STUDY", {ir87, "PatientID=" + natsumeID}), ElementsAre("1.6.1.1"));
+    EXPECT_THAT(get("PATIENT", {ir87, "PatientName=" + yamamoto}), ElementsAre("1.4.1.1"));
+    EXPECT_THAT(get("PATIENT", {"SpecificCharacterSet=GBK", "PatientName=" + gbkName}, "+xs"),
+                ElementsAre("1.3.1.1"));
+}
+
 TEST_P(Get, WithholdsAnImageWhoseFileNoLongerNamesItsPatient) {
     correctTheFirstStudy();
     EXPECT_THAT(get("PATIENT", {"PatientName=SMITH"}, "", "Warning"), ElementsAre("1.2.1.1"));

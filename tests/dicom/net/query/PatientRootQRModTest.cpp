@@ -8,10 +8,14 @@ namespace {
 using namespace dicom;
 using namespace test;
 
-PatientRootQRMod decoded(std::string_view notation) {
+PatientRootQRMod decoded(const std::string& dataSet, const TransferSyntax& syntax) {
     PatientRootQRMod identifier;
-    decode(bytes(notation), identifier, ExplicitVRLittleEndian::syntax);
+    decode(dataSet, identifier, syntax);
     return identifier;
+}
+
+PatientRootQRMod decoded(std::string_view notation) {
+    return decoded(bytes(notation), ExplicitVRLittleEndian::syntax);
 }
 
 std::string whereClauseOf(const PatientRootQRMod& identifier) {
@@ -51,6 +55,52 @@ TEST(PatientRootQRMod, AKeyThatIsAbsentEmptyOrBlankConstrainsNothing) {
                                     "20 00 11 00 'IS' 00 00"
                                     "20 00 13 00 'IS' 00 00")),
               "");
+}
+
+TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteThatTheKeyHolds) {
+    // In ISO 2022 IR 87 the second byte of hei (平) is that of "?", of moto (本) that of a backslash, of
+    // shiri (尻) that of a comma, and natsume (棗) has those of a backslash and a quote; in GBK the second
+    // byte of ji (嘰) is that of a backslash, and the four bytes of a character of GB18030 end in a digit.
+    const std::string jis = "\x1B$B";
+    const std::string ascii = "\x1B(B";
+    const std::string hirano = jis + "J?Ln" + ascii;
+    const std::string ir87 = "\\ISO 2022 IR 87 ";
+    const struct {
+        std::string characterSet;
+        dicom::Tag tag;
+        std::string key;
+        std::string clause;
+    } cases[] = {
+        {ir87,
+         {0x0010, 0x0010},
+         hirano + "^" + jis + "B@O:" + ascii,
+         "PSURNAME='" + hirano + "' AND PNAME='" + jis + "B@O:" + ascii + "'"},
+        {ir87, {0x0010, 0x0010}, hirano + "*", "PSURNAME LIKE '" + hirano + "%' ESCAPE '!'"},
+        {ir87,
+         {0x0010, 0x0010},
+         jis + "J?" + ascii + "?" + jis + "!!!%!_" + ascii,
+         "PSURNAME LIKE '" + jis + "J?" + ascii + "_" + jis + "!!!!!!!%!!!_" + ascii + "' ESCAPE '!'"},
+        {ir87,
+         {0x0010, 0x0020},
+         jis + "?," + ascii + ",X*",
+         "(PPATIENTID='" + jis + "?," + ascii +
+             "' OR PPATIENTID LIKE 'X%' AND PPATIENTID LIKE 'X%'"
+             " ESCAPE '!')"},
+        {ir87,
+         {0x0010, 0x0020},
+         jis + ";3K\\" + ascii + "," + jis + "\\'" + ascii,
+         "PPATIENTID IN ('" + jis + ";3K\\" + ascii + "','" + jis + "\\''" + ascii + "')"},
+        {"GBK ", {0x0010, 0x0010}, "\x87\\*", "PSURNAME LIKE '\x87\\%' ESCAPE '!'"},
+        {"GB18030 ", {0x0010, 0x0020}, "\x95\x32\x82\x36?", "PPATIENTID LIKE '\x95\x32\x82\x36_' ESCAPE '!'"},
+        {"", {0x0010, 0x0010}, hirano, "PSURNAME='" + hirano + "'"},
+    };
+    for (const auto& [characterSet, tag, key, clause] : cases) {
+        const PatientRootQRMod identifier =
+            decoded(implicitElement({0x0008, 0x0005}, characterSet) +
+                        implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement(tag, key),
+                    ImplicitVRLittleEndian::syntax);
+        EXPECT_EQ(whereClauseOf(identifier), clause) << characterSet << " " << key;
+    }
 }
 
 } // namespace

@@ -28,7 +28,7 @@ const std::string jpegImage = "1.3.1.1";
 std::string options(const std::string& flag, const std::vector<std::string>& values) {
     std::string text;
     for (const std::string& value : values)
-        text += " " + flag + " \"" + value + "\"";
+        text += " " + flag + " " + shellWord(value);
     return text;
 }
 
@@ -66,6 +66,33 @@ QueryTest::QueryTest(Engine engine) : source(engine) {
     outputOf("TCP_NODELAY=1 " + tool("storescu -R") + plainFiles);
     outputOf("TCP_NODELAY=1 " + tool("storescu -R -xs") + " " + original(jpegImage));
     std::filesystem::create_directory_symlink(application.storageDir, folder / "object-pool");
+    outputOf(indexerIn(folder.path()));
+}
+
+void QueryTest::sendInTwoByteCharacterSets() {
+    using namespace twoByte;
+    const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
+    for (const char* uid : {"1.6.1.1", "1.7.1.1"})
+        std::filesystem::copy_file(original("1.5.1.1"), original(uid));
+    const std::pair<std::string, std::vector<std::string>> changes[] = {
+        {"1.4.1.1",
+         {ir87, "PatientName=" + yamamoto, "InstitutionName=" + miyazakiHospital,
+          "StudyDescription=" + description, "ReferringPhysicianName=" + referring,
+          "OperatorsName=" + operators}},
+        {"1.5.1.1", {"SpecificCharacterSet=GB18030", "PatientName=" + gbName, "InstitutionName=" + ji}},
+        {"1.3.1.1", {"SpecificCharacterSet=GBK", "PatientName=" + gbkName}},
+        {"1.6.1.1",
+         {ir87, "PatientID=" + natsumeID, "PatientName=" + hirano, "StudyInstanceUID=1.6",
+          "SeriesInstanceUID=1.6.1", "SOPInstanceUID=1.6.1.1"}},
+        {"1.7.1.1",
+         {ir87, "PatientID=H2", "PatientName=" + heino, "StudyInstanceUID=1.7", "SeriesInstanceUID=1.7.1",
+          "SOPInstanceUID=1.7.1.1"}},
+    };
+    for (const auto& [uid, values] : changes) {
+        outputOf("dcmodify -nb" + options("-i", values) + " " + original(uid));
+        const std::string proposed = uid == jpegImage ? "storescu -R -xs" : "storescu -R";
+        outputOf("TCP_NODELAY=1 " + tool(proposed) + " " + original(uid));
+    }
     outputOf(indexerIn(folder.path()));
 }
 

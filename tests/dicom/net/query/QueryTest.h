@@ -5,6 +5,31 @@
 
 namespace test {
 
+/// Texts whose characters hold the bytes of delimiters and wildcards. In ISO 2022 IR 87 the second byte of
+/// moto (本), miya (宮), bai (倍), setsu (接) and fu (府) is that of a backslash and that of hei (平) that of
+/// "?", and the bytes of natsume (棗) are those of a backslash and a quote; in GBK and GB18030 the second
+/// byte of ji (嘰) is that of a backslash.
+namespace twoByte {
+inline const std::string jis = "\x1B$B";
+inline const std::string ascii = "\x1B(B";
+/// 山本^修, 宮崎大学病院, 宮倍接, 接宮^倍 and the two names 宮本 and 府中.
+inline const std::string yamamoto = jis + ";3K\\" + ascii + "^" + jis + "=$" + ascii;
+inline const std::string miyazakiHospital = jis + "5\\:jBg3XIB1!" + ascii;
+inline const std::string description = jis + "5\\G\\@\\" + ascii;
+inline const std::string referring = jis + "@\\5\\" + ascii + "^" + jis + "G\\" + ascii;
+inline const std::string operators = jis + "5\\K\\" + ascii + "\\" + jis + "I\\Cf" + ascii;
+/// 平野^太郎, and 丙野^太郎, whom a "?" in place of the second byte of hei would match too.
+inline const std::string hiranoFamily = jis + "J?Ln" + ascii;
+inline const std::string hirano = hiranoFamily + "^" + jis + "B@O:" + ascii;
+inline const std::string heino = jis + "J:Ln" + ascii + "^" + jis + "B@O:" + ascii;
+/// 棗1, the Patient ID of 平野.
+inline const std::string natsumeID = jis + "\\'" + ascii + "1";
+/// 嘰^王 in GB18030 and 王^嘰 in GBK.
+inline const std::string ji = "\x87\\";
+inline const std::string gbName = ji + "^\xCD\xF5";
+inline const std::string gbkName = "\xCD\xF5^" + ji;
+} // namespace twoByte
+
 /// A server whose store was filled by storescu and entered into a data source by the indexer:
 ///
 ///     patient                  study  date      time    accession  ID  series          images
@@ -25,6 +50,16 @@ protected:
 
     /// The file that was sent.
     std::string original(const std::string& imageUID) const { return folder / ("sent/" + imageUID); }
+
+    /// Sends images again and anew with the texts of twoByte, and enters them:
+    ///
+    ///     patient                         character set     study  images
+    ///     Q1   yamamoto, and the others   \ISO 2022 IR 87   1.4    1.4.1.1
+    ///     Q22  gbName                     GB18030           1.5    1.5.1.1
+    ///     P2   gbkName                    GBK               1.3    1.3.1.1 (JPEG)
+    ///     natsumeID  hirano               \ISO 2022 IR 87   1.6    1.6.1.1
+    ///     H2   heino                      \ISO 2022 IR 87   1.7    1.7.1.1
+    void sendInTwoByteCharacterSets();
 
     /// The options of findscu and getscu for a level and keys such as "PatientID=P1".
     static std::string keyOptions(const std::string& level, const std::vector<std::string>& keys);
