@@ -22,6 +22,8 @@ struct Node {
     std::uint32_t lower = 0;
     std::uint16_t inUseFlag = Seq_006E::inUse;
     std::string patientsName = {};
+    /// That of the directory or of the record, in which the name is written.
+    CharacterCoding nameCoding = CharacterCoding::Iso2022;
     std::vector<CS> characterSet = {};
 };
 
@@ -44,7 +46,7 @@ Seq_006E recordOf(const Node& node) {
     record.setStudyID(node.name);
     record.setModality(node.name);
     if (!node.patientsName.empty())
-        record.setPatientsName(PN(node.patientsName));
+        record.setPatientsName(PN(node.patientsName, node.nameCoding));
     if (!node.characterSet.empty())
         record.setSpecificCharacterSet(termsOf(node.characterSet));
     return record;
@@ -126,10 +128,14 @@ TEST_F(DicomDirWalkTest, StartsAtTheFirstRecordOnlyWhenNoRootIsNamed) {
 }
 
 TEST_F(DicomDirWalkTest, GivesARecordWithoutACharacterSetThatOfTheDirectory) {
-    // The second byte of 玘 is that of "^".
-    const std::string name = "\xCD\xF5^\xAB^\xC3\xF7";
+    // The second byte of 嘰 is that of "\\", and that of 玘 is that of "^".
+    const std::string name = "\xCD\xF5\x87\\^\xAB^\xC3\xF7";
     const std::vector<CS> latin{"ISO_IR 100"};
-    const std::vector<Node> nodes{{.type = "PATIENT", .name = "ANN", .lower = 2, .patientsName = name},
+    const std::vector<Node> nodes{{.type = "PATIENT",
+                                   .name = "ANN",
+                                   .lower = 2,
+                                   .patientsName = name,
+                                   .nameCoding = CharacterCoding::Gb18030},
                                   {.type = "STUDY", .name = "HEAD", .lower = 3, .characterSet = latin},
                                   {.type = "IMAGE", .name = "ONE"}};
     // Without a root offset the walk starts at the first record of the sequence.
@@ -138,6 +144,7 @@ TEST_F(DicomDirWalkTest, GivesARecordWithoutACharacterSetThatOfTheDirectory) {
         const DicomDirReader reader = read(nodes, root, {"GB18030"});
         ASSERT_EQ(reader.size(), 1u);
         EXPECT_EQ(reader[0].patientsName.text, name);
+        EXPECT_EQ(reader[0].patientsName.familyName(), "\xCD\xF5\x87\\");
         EXPECT_EQ(reader[0].patientsName.givenName(), "\xAB^\xC3\xF7");
         EXPECT_EQ(reader[0].patientCharacterSet, std::vector<CS>{"GB18030"});
         EXPECT_EQ(reader[0].studyCharacterSet, latin);
