@@ -6,6 +6,7 @@
 #include "dicom/core/DException.h"
 #include "dicom/object/Library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -21,6 +22,12 @@ std::shared_ptr<SOP> ObjectPool::Entry::object() const {
         if (auto alive = copy->object.lock())
             return alive;
     return nullptr;
+}
+
+bool ObjectPool::Entry::isOnlyLiveCopy(const SOP& candidate) const {
+    return object().get() == &candidate && std::ranges::all_of(copies, [&](const Copy& copy) {
+               return copy.address == &candidate || copy.object.expired();
+           });
 }
 
 ObjectPool::~ObjectPool() {
@@ -99,7 +106,7 @@ void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<vo
     const std::scoped_lock lock(mutex_);
     Resident& resident = residents_.at(object.get());
     const auto found = entries_.find(resident.key);
-    if (found == entries_.end() || found->second.object() != object)
+    if (found == entries_.end() || !found->second.isOnlyLiveCopy(*object))
         throw DException("DApplication: " + resident.key.text + " has come to name another instance");
     if (change)
         change();
@@ -111,6 +118,12 @@ void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<vo
     touch(entry);
     setSize(resident, sizeOf(*object));
     makeRoom(entry.lastUse, movedOut);
+}
+
+bool ObjectPool::mayBeStored(const SOP& object) const {
+    const std::scoped_lock lock(mutex_);
+    const auto entry = entries_.find(residents_.at(&object).key);
+    return entry == entries_.end() || !entry->second.isPoolsOwn() || entry->second.isStored;
 }
 
 bool ObjectPool::contains(const UI& uid) const {

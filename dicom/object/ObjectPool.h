@@ -54,8 +54,14 @@ public:
     /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
     /// pool, is first applied to it where no other thread can be changing it or writing it out.
     /// Throws DException, and changes nothing, if the instance is not the one that its UID names, since a
-    /// stored file or another kept instance has displaced it.
+    /// stored file, another kept instance or another live copy has displaced it.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
+
+    /// Whether a stored file may take over the UID of this instance, which has been made under it: not
+    /// while the UID is the own of a kept instance that no stored file stands behind, since a UID names
+    /// one instance. The answer holds while this instance lives, since nothing else can then be kept
+    /// under its UID.
+    bool mayBeStored(const SOP& object) const;
 
     /// Lets the kept instance of the UID go for good, whether it is in memory or moved out, and deletes
     /// the file that it was moved out to. A stored file of the UID stays, and stays known.
@@ -105,6 +111,8 @@ private:
 
         /// Whether nothing but the pool holds its content: a kept instance, or the file it was moved out to.
         bool isPoolsOwn() const { return kept != nullptr || (file && file->movedOut); }
+
+        bool isOnlyLiveCopy(const SOP& candidate) const;
 
         /// Oldest first. With a file or a kept instance there is at most one.
         std::vector<Copy> copies;

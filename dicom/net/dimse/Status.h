@@ -10,6 +10,7 @@ namespace dicom {
 enum class Status : std::uint16_t {
     Success = 0x0000,
     ProcessingFailure = 0x0110,
+    DuplicateInstance = 0x0111,
     NoSuchInstance = 0x0112,
     ClassNotSupported = 0x0122,
     NotAuthorised = 0x0124,

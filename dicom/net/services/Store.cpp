@@ -65,6 +65,9 @@ void store(Message& request,
         identify(*image, requested);
         requireWholeImage(*image);
     });
+    // A UID names one instance, and a film session's is its own for as long as the session lasts.
+    if (!library().pool.mayBeStored(*image))
+        throw DServiceException(Status::DuplicateInstance, "The SOP Instance UID names a film session");
     // The sender may delete its copy once it hears "success", so it must not hear it of an image that no
     // query will find.
     placeOf(image->content(), requested.sopInstanceUID.text);

@@ -244,17 +244,28 @@ TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociati
         EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID) << uid;
 }
 
-TEST_F(PrintServices, AnImageStoredUnderASessionsUIDReplacesItAndOutlivesItsAssociation) {
-    const std::string uid = createSession(peer);
+TEST_F(PrintServices, AnImageUnderALiveSessionsUIDIsRefusedAndTheSessionStaysWhole) {
+    const std::string movedOut = createSession(peer);
     makeRoom();
-    const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
-    EXPECT_EQ(peer.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status(), 0);
-    EXPECT_FALSE(std::filesystem::exists(application.movedOutPath(uid)));
-    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0x0110);
+    const std::string inMemory = createSession(peer);
+    Peer stranger = associate(printAndStorage);
+    const auto storeUnder = [&](const std::string& uid) {
+        const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
+        return stranger.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status();
+    };
+
+    for (const std::string& uid : {movedOut, inMemory}) {
+        EXPECT_EQ(storeUnder(uid), 0x0111) << uid;
+        EXPECT_FALSE(std::filesystem::exists(application.storagePath(uid))) << uid;
+        EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0) << uid;
+        EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, basicFilmSessionUID) << uid;
+    }
 
     release(peer);
-    EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID);
-    EXPECT_TRUE(std::filesystem::exists(application.storagePath(uid)));
+    for (const std::string& uid : {movedOut, inMemory}) {
+        EXPECT_EQ(storeUnder(uid), 0) << uid;
+        EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID) << uid;
+    }
 }
 
 } // namespace

@@ -114,6 +114,29 @@ TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
     EXPECT_TRUE(wasMovedOut("1"));
 }
 
+TEST_F(Pool, AUIDNamesOneInstanceAndOnlyAStoredOneCanBeStoredAnew) {
+    auto first = newImage("1");
+    auto second = newImage("1");
+    EXPECT_THAT([&] { pool.keep(second); }, test::failsWith(testing::HasSubstr("has come to name another")));
+    EXPECT_TRUE(pool.mayBeStored(*second));
+    first.reset();
+    pool.keep(std::exchange(second, nullptr));
+    EXPECT_FALSE(pool.mayBeStored(*newImage("1")));
+    const std::uint64_t limit = std::exchange(pool.memoryLimit, 0);
+    store("9", "9");
+    pool.get("9");
+    pool.memoryLimit = limit;
+    ASSERT_TRUE(wasMovedOut("1"));
+    EXPECT_FALSE(pool.mayBeStored(*newImage("1")));
+    pool.discard("1");
+    EXPECT_TRUE(pool.mayBeStored(*newImage("1")));
+
+    // A kept change to a stored instance gives way to a new file, as the file would have.
+    const auto changed = asImage(pool.get("9"));
+    pool.keep(changed, [&] { changed->setPatientsName("Changed"); });
+    EXPECT_TRUE(pool.mayBeStored(*newImage("9")));
+}
+
 TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUserButNotInItsFile) {
     store("1", "1");
     store("2", "2");
