@@ -11,6 +11,12 @@
 
 namespace dicom {
 
+/// The pool cannot keep an instance, or a change to one, within its memory limit, and no room can be made.
+class DNoRoomException : public DException {
+public:
+    using DException::DException;
+};
+
 /// Knows every SOP instance by its UID: those in memory, and those that are files in the storage folder.
 ///
 /// An instance leaves memory with its last user, unless the pool has been told to keep() it. A kept
@@ -54,7 +60,10 @@ public:
     /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
     /// pool, is first applied to it where no other thread can be changing it or writing it out.
     /// Throws DException, and changes nothing, if the instance is not the one that its UID names, since a
-    /// stored file, another kept instance or another live copy has displaced it.
+    /// stored file, another kept instance or another live copy has displaced it. Throws DNoRoomException
+    /// where the instance, or the change to a kept one, adds to a count that then exceeds memoryLimit, and
+    /// no room can be made: a kept instance is then as it was, and any other is no longer what its UID
+    /// names. The same holds for a change that throws.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
 
     /// Whether a stored file may take over the UID of this instance, which has been made under it: not
@@ -69,7 +78,9 @@ public:
 
     bool contains(const UI& uid) const;
 
-    /// The instance, loaded from its file if it is not in memory; null if the UID is unknown.
+    /// The instance, loaded from its file if it is not in memory; null if the UID is unknown. It is loaded
+    /// even where no room can be made for it: like any instance in use it counts until its last user lets
+    /// it go, and keep() refuses to hold it beyond that.
     std::shared_ptr<SOP> get(const UI& uid);
 
     /// Bytes counted for the instances in memory.
@@ -122,6 +133,8 @@ private:
         bool isStored = false;
         std::uint64_t lastUse = 0;
         bool swappable = true;
+        /// The count of fileChanges_ at which its kept instance last failed to be moved out.
+        std::optional<std::uint64_t> unwritableSince;
     };
 
     /// An object in memory. It is found by its address, since decoding can change its UID attribute.
@@ -142,13 +155,15 @@ private:
     void forgetCopy(const Resident& resident);
     /// The one rule of the limit, for whatever has added to used(): moves out kept instances that have not
     /// been used since `usedBefore`, the least recently used first, until the count fits or none is left.
-    /// One that cannot be written is logged, and counts as used now.
+    /// One that cannot be written is logged, and counts as used now. It is passed over until the pool
+    /// has written or deleted a file since, which may have left room on the disk: a disk that is full would
+    /// otherwise be tried, and logged, for every instance at every turn.
     void makeRoom(std::uint64_t usedBefore, MovedOut& movedOut);
     Entries::iterator pickVictim(std::uint64_t usedBefore);
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
     void writeToFile(const UI& key, Entry& entry);
     /// Deletes the file that the entry's instance was moved out to, if there is one.
-    static void deleteMovedOutFile(const UI& key, const Entry& entry);
+    void deleteMovedOutFile(const UI& key, const Entry& entry);
 
     /// Whether the UID names an entry, or a file in the store that may not be registered yet.
     bool isKnown(const UI& uid) const;
@@ -163,6 +178,8 @@ private:
     std::map<const SOP*, Resident> residents_;
     std::uint64_t clock_ = 0;
     std::uint64_t used_ = 0;
+    /// Counts the files of kept instances that the pool has written or deleted.
+    std::uint64_t fileChanges_ = 0;
 };
 
 } // namespace dicom

@@ -105,6 +105,7 @@ void ObjectPool::makeRoom(std::uint64_t usedBefore, MovedOut& movedOut) {
             movedOut.push_back(swapOut(victim->first, victim->second));
         } catch (const std::exception& failure) {
             logException(failure);
+            victim->second.unwritableSince = fileChanges_;
             touch(victim->second);
         }
     }
@@ -116,7 +117,8 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t usedBefore) {
         const auto candidate = entries_.find(uid);
         const Entry& entry = candidate->second;
         const bool canLeave = entry.swappable && entry.lastUse < usedBefore && entry.kept.use_count() == 1 &&
-                              !entry.kept->getTransferSyntaxes().empty();
+                              !entry.kept->getTransferSyntaxes().empty() &&
+                              entry.unwritableSince != fileChanges_;
         if (canLeave && (victim == entries_.end() || entry.lastUse < victim->second.lastUse))
             victim = candidate;
     }
@@ -138,6 +140,8 @@ std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
 void ObjectPool::writeToFile(const UI& key, Entry& entry) {
     fileOf(key, true).write(*entry.kept);
     entry.file = {clock_++, true};
+    entry.unwritableSince.reset();
+    ++fileChanges_;
 }
 
 void ObjectPool::discard(const UI& uid) {
@@ -164,6 +168,8 @@ void ObjectPool::deleteMovedOutFile(const UI& key, const Entry& entry) {
     const std::string path = library().movedOutPath(key);
     if (std::error_code failure; !fs::remove(path, failure) && failure)
         log("DApplication: cannot delete " + path + ": " + failure.message());
+    else
+        ++fileChanges_;
 }
 
 } // namespace dicom

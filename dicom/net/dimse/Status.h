@@ -14,6 +14,7 @@ enum class Status : std::uint16_t {
     NoSuchInstance = 0x0112,
     ClassNotSupported = 0x0122,
     NotAuthorised = 0x0124,
+    ResourceLimitation = 0x0213,
     OutOfResources = 0xA700,
     AllSubOperationsFailed = 0xA702,
     DataSetMismatch = 0xA900,

@@ -227,6 +227,52 @@ TEST_F(PrintServices, OneAssociationsSessionsAreMovedOutToStayWithinTheLimitAndS
     EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
 }
 
+TEST_F(PrintServices, ASessionThatAnNSetMakesGrowPastTheLimitMovesOthersOut) {
+    constexpr std::size_t itemsEach = 2'000;
+    const std::string grown = createSession(peer);
+    const std::string other = createSession(peer, filmBoxes(itemsEach));
+    application.pool.memoryLimit = application.pool.used() + 3 * (application.pool.used() / 2);
+
+    EXPECT_EQ(peer.ask(sessionContext, nSet(grown), filmBoxes(itemsEach)).status(), 0);
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(other)));
+    EXPECT_LE(application.pool.used(), application.pool.memoryLimit);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(grown));
+    EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
+}
+
+TEST_F(PrintServices, WhereNoRoomCanBeMadeRefuseWhatWouldPassTheLimitChangingNothingUntilTheAssociationEnds) {
+    const std::string manyFilmBoxes = filmBoxes(2'000);
+    const std::array sessions{createSession(peer, manyFilmBoxes), createSession(peer)};
+    for (const std::string& uid : sessions)
+        std::filesystem::create_directory(application.movedOutPath(uid));
+    application.pool.memoryLimit = application.pool.used();
+    const std::uint64_t used = application.pool.used();
+
+    const auto linesWith = [](const std::string& text) {
+        return std::ranges::count_if(logLines(),
+                                     [&](const auto& line) { return line.find(text) != std::string::npos; });
+    };
+    const auto refusedBefore = linesWith("no room");
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), manyFilmBoxes).status(), 0x0213);
+        EXPECT_EQ(peer.ask(sessionContext, nSet(sessions[1]), manyFilmBoxes).status(), 0x0213);
+    }
+    EXPECT_EQ(application.pool.used(), used);
+    EXPECT_EQ(std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(sessions[1]))
+                  ->getReferencedFilmBoxSequence()
+                  .size(),
+              0U);
+    // Each try would write the same files in vain, and each refusal is one line.
+    for (const std::string& uid : sessions)
+        EXPECT_EQ(linesWith(application.movedOutPath(uid) + ":"), 1);
+    EXPECT_EQ(linesWith("no room") - refusedBefore, 2 * attempts);
+
+    release(peer);
+    Peer next = associate(printAndStorage);
+    createSession(next, manyFilmBoxes);
+}
+
 TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociation) {
     const std::string seen = createSession(peer);
     const auto guessed = nextUIDs(seen, application.uidPrefix);

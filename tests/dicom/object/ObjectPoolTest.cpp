@@ -19,6 +19,14 @@ protected:
     bool hasFile(const UI& name) const { return std::filesystem::exists(application.storagePath(name)); }
     bool wasMovedOut(const UI& uid) const { return std::filesystem::exists(application.movedOutPath(uid)); }
     std::string patientOf(const UI& uid) { return asImage(pool.get(uid))->getPatientsName().text; }
+
+    static long loggedLinesWith(const std::string& text) {
+        return std::ranges::count_if(
+            logLines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    /// A name that holds more on the heap than a short one.
+    const PN longName{std::string(300, 'X')};
 };
 
 TEST_F(Pool, ATemporaryLeavesWithItsLastUserWhateverItsUIDHasBecome) {
@@ -112,6 +120,40 @@ TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
     std::filesystem::remove(application.movedOutPath("1"));
     pool.get("9");
     EXPECT_TRUE(wasMovedOut("1"));
+}
+
+TEST_F(Pool, AKeptInstanceThatGrowsMovesOthersOut) {
+    pool.keep(newImage("1", longName));
+    const auto growing = newImage("2");
+    pool.keep(growing);
+    pool.memoryLimit = pool.used();
+
+    pool.keep(growing, [&] { growing->setPatientsName(longName); });
+    EXPECT_TRUE(wasMovedOut("1"));
+    EXPECT_LE(pool.used(), pool.memoryLimit);
+}
+
+TEST_F(Pool, WhereNoRoomCanBeMadeKeepsNothingThatWouldPassTheLimitAndChangesNothing) {
+    pool.keep(newImage("1"));
+    std::filesystem::create_directory(application.movedOutPath("1"));
+    const auto kept = newImage("2", "Kept");
+    pool.keep(kept);
+    pool.memoryLimit = pool.used();
+    const std::uint64_t used = pool.used();
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_THROW(pool.keep(kept, [&] { kept->setPatientsName(longName); }), DNoRoomException);
+        const auto refused = newImage("3");
+        EXPECT_THROW(pool.keep(refused), DNoRoomException);
+        EXPECT_FALSE(pool.contains("3"));
+    }
+    EXPECT_EQ(kept->getPatientsName().text, "Kept");
+    EXPECT_EQ(pool.used(), used);
+    // Each try would write the same file in vain.
+    EXPECT_EQ(loggedLinesWith(application.movedOutPath("1")), 1);
+
+    pool.keep(kept, [&] { kept->setPatientsName("K"); });
+    EXPECT_EQ(patientOf("2"), "K");
 }
 
 TEST_F(Pool, AUIDNamesOneInstanceAndOnlyAStoredOneCanBeStoredAnew) {
