@@ -124,9 +124,12 @@ void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<vo
             change();
         setSize(resident, sizeOf(*object));
         makeRoom(clock_, movedOut);
-        if (!fits() && (!wasKept || resident.size > sizeBefore))
-            throw DNoRoomException("DApplication: " + resident.key.text +
-                                   " does not fit within the memory limit, and no room can be made");
+        if (!fits() && (!wasKept || resident.size > sizeBefore)) {
+            if (!moveOutItself(found, object, movedOut))
+                throw DNoRoomException("DApplication: " + resident.key.text +
+                                       " does not fit within the memory limit, and no room can be made");
+            return;
+        }
     } catch (...) {
         if (unchanged)
             object->content() = std::move(*unchanged);

@@ -3,6 +3,7 @@
 #include "dicom/object/SOP.h"
 #include "dicom/object/UIDGenerator.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <mutex>
@@ -60,10 +61,12 @@ public:
     /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
     /// pool, is first applied to it where no other thread can be changing it or writing it out.
     /// Throws DException, and changes nothing, if the instance is not the one that its UID names, since a
-    /// stored file, another kept instance or another live copy has displaced it. Throws DNoRoomException
-    /// where the instance, or the change to a kept one, adds to a count that then exceeds memoryLimit, and
-    /// no room can be made: a kept instance is then as it was, and any other is no longer what its UID
-    /// names. The same holds for a change that throws.
+    /// stored file, another kept instance or another live copy has displaced it.
+    ///
+    /// Where the instance, or the change to a kept one, adds to a count that then exceeds memoryLimit, and
+    /// the others cannot make room, the instance is moved out too. Where even that fails, it throws
+    /// DNoRoomException: a kept instance is then as it was, and any other is no longer what its UID names.
+    /// The same holds for a change that throws.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
 
     /// Whether a stored file may take over the UID of this instance, which has been made under it: not
@@ -133,8 +136,6 @@ private:
         bool isStored = false;
         std::uint64_t lastUse = 0;
         bool swappable = true;
-        /// The count of fileChanges_ at which its kept instance last failed to be moved out.
-        std::optional<std::uint64_t> unwritableSince;
     };
 
     /// An object in memory. It is found by its address, since decoding can change its UID attribute.
@@ -155,11 +156,17 @@ private:
     void forgetCopy(const Resident& resident);
     /// The one rule of the limit, for whatever has added to used(): moves out kept instances that have not
     /// been used since `usedBefore`, the least recently used first, until the count fits or none is left.
-    /// One that cannot be written is logged, and counts as used now. It is passed over until the pool
-    /// has written or deleted a file since, which may have left room on the disk: a disk that is full would
-    /// otherwise be tried, and logged, for every instance at every turn.
+    /// One that cannot be written counts as used now. Nothing is tried while writesFail().
     void makeRoom(std::uint64_t usedBefore, MovedOut& movedOut);
+    /// The last that can make room: the instance that keep() is given, which then lives on in its file.
+    bool moveOutItself(Entries::iterator found, const std::shared_ptr<SOP>& object, MovedOut& movedOut);
     Entries::iterator pickVictim(std::uint64_t usedBefore);
+    static bool canBeMovedOut(const Entry& entry);
+    /// One that cannot be written is logged.
+    bool tryToMoveOut(Entries::iterator kept, MovedOut& movedOut);
+    /// Whether a write has failed since the pool last wrote or deleted a file, and not long ago. The disk
+    /// is then most likely still full, and each further try would fail, and be logged, in vain.
+    bool writesFail() const;
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
     void writeToFile(const UI& key, Entry& entry);
     /// Deletes the file that the entry's instance was moved out to, if there is one.
@@ -180,6 +187,15 @@ private:
     std::uint64_t used_ = 0;
     /// Counts the files of kept instances that the pool has written or deleted.
     std::uint64_t fileChanges_ = 0;
+
+    struct FailedWrite {
+        std::uint64_t fileChanges;
+        std::chrono::steady_clock::time_point time;
+    };
+    /// Long enough for a full disk not to flood the log, short enough for room that is made on it from
+    /// outside to be used soon.
+    static constexpr std::chrono::seconds retryWritesAfter{10};
+    std::optional<FailedWrite> lastFailedWrite_;
 };
 
 } // namespace dicom

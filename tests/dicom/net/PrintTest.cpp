@@ -227,6 +227,18 @@ TEST_F(PrintServices, OneAssociationsSessionsAreMovedOutToStayWithinTheLimitAndS
     EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
 }
 
+TEST_F(PrintServices, WithoutRoomInMemoryASessionGoesStraightToItsFileAndStillAnswers) {
+    application.pool.memoryLimit = 0;
+    const std::string uid = createSession(peer);
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nAction(uid)).status(), 0);
+    EXPECT_EQ(application.pool.used(), 0U);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
+    EXPECT_EQ(session->getNumberOfCopies().text, "3");
+    EXPECT_EQ(session->getMediumType().text, "PAPER");
+}
+
 TEST_F(PrintServices, ASessionThatAnNSetMakesGrowPastTheLimitMovesOthersOut) {
     constexpr std::size_t itemsEach = 2'000;
     const std::string grown = createSession(peer);

@@ -133,6 +133,19 @@ TEST_F(Pool, AKeptInstanceThatGrowsMovesOthersOut) {
     EXPECT_LE(pool.used(), pool.memoryLimit);
 }
 
+TEST_F(Pool, AKeptInstanceForWhichNoRoomCanBeMadeInMemoryGoesStraightToItsFile) {
+    pool.memoryLimit = 0;
+    pool.keep(newImage("1", "First"));
+    EXPECT_TRUE(wasMovedOut("1"));
+    EXPECT_EQ(pool.used(), 0U);
+    {
+        const auto image = asImage(pool.get("1"));
+        pool.keep(image, [&] { image->setPatientsName("Changed"); });
+    }
+    EXPECT_EQ(pool.used(), 0U);
+    EXPECT_EQ(patientOf("1"), "Changed");
+}
+
 TEST_F(Pool, WhereNoRoomCanBeMadeKeepsNothingThatWouldPassTheLimitAndChangesNothing) {
     pool.keep(newImage("1"));
     std::filesystem::create_directory(application.movedOutPath("1"));
