@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace {
@@ -356,7 +357,7 @@ private:
 
 } // namespace
 
-int main() {
+int main() try {
     bench::Report report;
     Comparison compare(report);
     compare.withStorescp();
@@ -368,4 +369,8 @@ int main() {
     compare.withFilmSessionsOnOneAssociation();
     compare.withFilmSessionsOnAFullDisk();
     return report.exitCode();
+} catch (const std::exception& failure) {
+    // Caught, so that the servers stop and the folders and the disk are taken away on the way out.
+    std::cerr << failure.what() << '\n';
+    return 1;
 }

@@ -23,9 +23,9 @@ public:
 /// An instance leaves memory with its last user, unless the pool has been told to keep() it. A kept
 /// instance is the only copy of its content. Every instance counts for what it holds in memory, and
 /// whatever adds to that count makes room, moving the least recently used kept instances out to files of
-/// the pool's own until the count is within memoryLimit; get() reads them back. A kept instance leaves the
-/// pool when it is discarded. Freeing an instance never touches a file, and the pool never writes or
-/// deletes a stored one.
+/// the pool's own until the count is within memoryLimit; get() reads them back. Where no room can be made,
+/// keep() refuses what would pass the limit. A kept instance leaves the pool when it is discarded. Freeing an
+/// instance never touches a file, and the pool never writes or deletes a stored one.
 ///
 /// Every operation is safe from any thread.
 class ObjectPool {
