@@ -35,6 +35,8 @@ constexpr std::size_t emptyFilmBoxCount = 99'990;
 /// A disk that the files of fewer sessions than these fill.
 constexpr int smallDiskMegabytes = 200;
 constexpr int sessionsForTheSmallDisk = 200;
+/// Far fewer than one for each session that cannot be moved out.
+constexpr double mostLinesOfAFullDisk = 20;
 
 const std::string defaults = "env -u TCP_NODELAY ";
 const std::string noDelay = "env TCP_NODELAY=1 ";
@@ -287,7 +289,7 @@ public:
         report_.figure("growth of memory after that association has ended", ended - before, "MB",
                        atMost(150));
         report_.figure("lines that say the disk is full, over those " + sessions, double(diskFull), "",
-                       atMost(sessionsForTheSmallDisk / 10));
+                       atMost(mostLinesOfAFullDisk));
     }
 
 private:
