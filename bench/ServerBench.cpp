@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 namespace {
@@ -31,6 +32,11 @@ constexpr std::size_t emptyItemCount = 1'900'000;
 constexpr int filmSessionCount = 300;
 /// Some 800 KB of them, just within what a peer's data set may hold.
 constexpr std::size_t emptyFilmBoxCount = 99'990;
+/// A disk that the files of fewer sessions than these fill.
+constexpr int smallDiskMegabytes = 200;
+constexpr int sessionsForTheSmallDisk = 200;
+/// Far fewer than one for each session that cannot be moved out.
+constexpr double mostLinesOfAFullDisk = 20;
 
 const std::string defaults = "env -u TCP_NODELAY ";
 const std::string noDelay = "env TCP_NODELAY=1 ";
@@ -78,6 +84,22 @@ bench::Work intoEmpty(const std::string& folder, bench::Work work) {
     };
     return work;
 }
+
+/// A file system of its own, mounted on the folder for as long as this lives. It needs root.
+class SmallDisk {
+public:
+    SmallDisk(fs::path folder, int megabytes) : folder_(std::move(folder)) {
+        fs::create_directories(folder_);
+        test::outputOf("mount -t tmpfs -o size=" + std::to_string(megabytes) + "m tmpfs '" +
+                       folder_.string() + "'");
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    ~SmallDisk() { test::runCommand("umount '" + folder_.string() + "'"); }
+
+private:
+    fs::path folder_;
+};
 
 struct Storescp {
     explicit Storescp(const std::string& commandLine)
@@ -178,16 +200,13 @@ public:
         const test::TemporaryFolder folder;
         const test::ServerProgram server(folder.path());
         const test::AssociateRequest print{.contexts = {{1, dicom::basicFilmSessionUID}}};
-        const std::string filmBoxes = filmSessionWithEmptyItems(emptyFilmBoxCount);
-        const auto create = test::CommandSet::request(0x0140, dicom::basicFilmSessionUID).withDataSet();
         growth("over " + std::to_string(filmSessionCount) + " film sessions of 800 KB", server, atMost(100),
                [&] {
                    for (int count = 0; count < filmSessionCount; ++count) {
                        test::Peer peer(server.port());
                        peer.associate(print);
-                       requireSuccess("N-CREATE", peer.ask(1, create, filmBoxes).status());
-                       peer.send(test::pdu(5, test::bytes("00 00 00 00")));
-                       peer.receiveToTheEnd();
+                       requireSuccess("N-CREATE", createFilmSession(peer).status());
+                       release(peer);
                    }
                });
     }
@@ -198,19 +217,13 @@ public:
         test::writeFile(folder / "etc/storage.txt", "500 64\n");
         const test::ServerProgram server(folder.path());
         const test::AssociateRequest print{.contexts = {{1, dicom::basicFilmSessionUID}}};
-        const std::string filmBoxes = filmSessionWithEmptyItems(emptyFilmBoxCount);
-        const auto create = test::CommandSet::request(0x0140, dicom::basicFilmSessionUID).withDataSet();
-        const auto settled = [&server] {
-            settle();
-            return server.residentMegabytes();
-        };
 
-        const double before = settled();
+        const double before = settledMegabytes(server);
         test::Peer peer(server.port());
         peer.associate(print);
         std::string first;
         for (int count = 0; count < filmSessionCount; ++count) {
-            const auto created = peer.ask(1, create, filmBoxes);
+            const auto created = createFilmSession(peer);
             requireSuccess("N-CREATE", created.status());
             if (count == 0)
                 first = created.command.uid(test::CommandSet::affectedInstance);
@@ -220,10 +233,9 @@ public:
                              .withDataSet();
         requireSuccess("N-SET of the first session",
                        peer.ask(1, set, test::bytes("00 20 10 00 02 00 00 00 '3 '")).status());
-        const double open = settled();
-        peer.send(test::pdu(5, test::bytes("00 00 00 00")));
-        peer.receiveToTheEnd();
-        const double ended = settled();
+        const double open = settledMegabytes(server);
+        release(peer);
+        const double ended = settledMegabytes(server);
 
         const std::string sessions = std::to_string(filmSessionCount) + " film sessions";
         report_.figure("growth of memory while one association makes " + sessions, open - before, "MB",
@@ -232,7 +244,58 @@ public:
                        atMost(150));
     }
 
+    /// Where the sessions that would be moved out cannot be written, those that would pass the limit are
+    /// refused, and the disk is the store's again once their association has ended.
+    void withFilmSessionsOnAFullDisk() {
+        const test::TemporaryFolder folder;
+        test::writeFile(folder / "etc/storage.txt", "500 64\n");
+        const SmallDisk disk(folder / "object-pool", smallDiskMegabytes);
+        const test::ServerProgram server(folder.path());
+        const test::AssociateRequest print{
+            .contexts = {{1, dicom::basicFilmSessionUID}, {3, test::ctImageUID}}};
+
+        const double before = settledMegabytes(server);
+        test::Peer peer(server.port());
+        peer.associate(print);
+        int refused = 0;
+        for (int count = 0; count < sessionsForTheSmallDisk; ++count) {
+            const std::uint16_t status = createFilmSession(peer).status();
+            if (status == resourceLimitation)
+                ++refused;
+            else
+                requireSuccess("N-CREATE", status);
+        }
+        const double peak = server.peakMegabytes();
+        release(peer);
+        const double ended = settledMegabytes(server);
+
+        test::Peer sender(server.port());
+        sender.associate(print);
+        requireSuccess(
+            "C-STORE after the association",
+            sender
+                .ask(3, test::CommandSet::storeRequest(test::ctImageUID, "1.2.3.4.5"), imageWithEmptyItems(0))
+                .status());
+        const std::string log = test::readFile(folder / "server.log");
+        std::size_t diskFull = 0;
+        for (auto at = log.find(noSpace); at != log.npos; at = log.find(noSpace, at + 1))
+            ++diskFull;
+
+        const std::string sessions = std::to_string(sessionsForTheSmallDisk) + " film sessions";
+        const std::string onTheDisk = " on a disk of " + std::to_string(smallDiskMegabytes) + " MB";
+        report_.figure("growth of peak memory while one association makes " + sessions + onTheDisk,
+                       peak - before, "MB", atMost(150),
+                       "(" + std::to_string(refused) + " refused with 0213; a C-STORE after it succeeds)");
+        report_.figure("growth of memory after that association has ended", ended - before, "MB",
+                       atMost(150));
+        report_.figure("lines that say the disk is full, over those " + sessions, double(diskFull), "",
+                       atMost(mostLinesOfAFullDisk));
+    }
+
 private:
+    static constexpr std::uint16_t resourceLimitation = 0x0213;
+    static constexpr std::string_view noSpace = "No space left on device";
+
     bench::Work oneSender(const std::string& environment) const {
         return intoEmpty(store_,
                          bench::command("one sender", environment + storescu(server_.port(), slices_)));
@@ -245,6 +308,22 @@ private:
 
     /// A connection's thread ends a moment after its peer.
     static void settle() { std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
+
+    static double settledMegabytes(const test::Process& server) {
+        settle();
+        return server.residentMegabytes();
+    }
+
+    /// On the context 1 of a film session.
+    test::ReceivedMessage createFilmSession(test::Peer& peer) const {
+        return peer.ask(1, test::CommandSet::request(0x0140, dicom::basicFilmSessionUID).withDataSet(),
+                        filmBoxes_);
+    }
+
+    static void release(test::Peer& peer) {
+        peer.send(test::pdu(5, test::bytes("00 00 00 00")));
+        peer.receiveToTheEnd();
+    }
 
     static void requireSuccess(std::string_view request, std::uint16_t status) {
         if (status != 0)
@@ -274,12 +353,13 @@ private:
     const std::string store_ = folder_ / "object-pool/";
     const std::string slice_ = writeSlices(slices_);
     const std::string emptyItems_ = imageWithEmptyItems(emptyItemCount);
+    const std::string filmBoxes_ = filmSessionWithEmptyItems(emptyFilmBoxCount);
     const test::ServerProgram server_{folder_.path()};
 };
 
 } // namespace
 
-int main() {
+int main() try {
     bench::Report report;
     Comparison compare(report);
     compare.withStorescp();
@@ -289,5 +369,10 @@ int main() {
     compare.withEmptyItemsFromEachSender();
     compare.withFilmSessionsOneAfterAnother();
     compare.withFilmSessionsOnOneAssociation();
+    compare.withFilmSessionsOnAFullDisk();
     return report.exitCode();
+} catch (const std::exception& failure) {
+    // Caught, so that the servers stop and the folders and the disk are taken away on the way out.
+    std::cerr << failure.what() << '\n';
+    return 1;
 }

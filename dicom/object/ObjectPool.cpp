@@ -6,6 +6,7 @@
 #include "dicom/core/DException.h"
 #include "dicom/object/Library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -21,6 +22,12 @@ std::shared_ptr<SOP> ObjectPool::Entry::object() const {
         if (auto alive = copy->object.lock())
             return alive;
     return nullptr;
+}
+
+bool ObjectPool::Entry::isOnlyLiveCopy(const SOP& candidate) const {
+    return object().get() == &candidate && std::ranges::all_of(copies, [&](const Copy& copy) {
+               return copy.address == &candidate || copy.object.expired();
+           });
 }
 
 ObjectPool::~ObjectPool() {
@@ -96,21 +103,52 @@ void ObjectPool::forgetCopy(const Resident& resident) {
 void ObjectPool::keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change) {
     std::shared_ptr<SOP> displaced;
     MovedOut movedOut;
+    std::optional<DataSet> unchanged;
     const std::scoped_lock lock(mutex_);
     Resident& resident = residents_.at(object.get());
     const auto found = entries_.find(resident.key);
-    if (found == entries_.end() || found->second.object() != object)
+    if (found == entries_.end() || !found->second.isOnlyLiveCopy(*object))
         throw DException("DApplication: " + resident.key.text + " has come to name another instance");
-    if (change)
-        change();
 
     Entry& entry = found->second;
+    const bool wasKept = entry.kept == object;
+    const std::uint64_t sizeBefore = resident.size;
+    // What the pool keeps is the only copy of its content, so a change that is refused has to be undone.
+    // The change is made to a copy, so that undoing it leaves the instance exactly as it was.
+    if (wasKept && change) {
+        unchanged.emplace(object->content());
+        std::swap(object->content(), *unchanged);
+    }
+    try {
+        if (change)
+            change();
+        setSize(resident, sizeOf(*object));
+        makeRoom(clock_, movedOut);
+        if (!fits() && (!wasKept || resident.size > sizeBefore)) {
+            if (!moveOutItself(found, object, movedOut))
+                throw DNoRoomException("DApplication: " + resident.key.text +
+                                       " does not fit within the memory limit, and no room can be made");
+            return;
+        }
+    } catch (...) {
+        if (unchanged)
+            object->content() = std::move(*unchanged);
+        setSize(resident, sizeOf(*object));
+        if (!wasKept)
+            forgetCopy(resident);
+        throw;
+    }
+
     entry.copies = {{object.get(), object}};
     displaced = std::exchange(entry.kept, object);
     keptUIDs_.insert(resident.key);
     touch(entry);
-    setSize(resident, sizeOf(*object));
-    makeRoom(entry.lastUse, movedOut);
+}
+
+bool ObjectPool::mayBeStored(const SOP& object) const {
+    const std::scoped_lock lock(mutex_);
+    const auto entry = entries_.find(residents_.at(&object).key);
+    return entry == entries_.end() || !entry->second.isPoolsOwn() || entry->second.isStored;
 }
 
 bool ObjectPool::contains(const UI& uid) const {

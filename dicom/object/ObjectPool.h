@@ -3,6 +3,7 @@
 #include "dicom/object/SOP.h"
 #include "dicom/object/UIDGenerator.h"
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <mutex>
@@ -11,14 +12,20 @@
 
 namespace dicom {
 
+/// The pool cannot keep an instance, or a change to one, within its memory limit, and no room can be made.
+class DNoRoomException : public DException {
+public:
+    using DException::DException;
+};
+
 /// Knows every SOP instance by its UID: those in memory, and those that are files in the storage folder.
 ///
 /// An instance leaves memory with its last user, unless the pool has been told to keep() it. A kept
 /// instance is the only copy of its content. Every instance counts for what it holds in memory, and
 /// whatever adds to that count makes room, moving the least recently used kept instances out to files of
-/// the pool's own until the count is within memoryLimit; get() reads them back. A kept instance leaves the
-/// pool when it is discarded. Freeing an instance never touches a file, and the pool never writes or
-/// deletes a stored one.
+/// the pool's own until the count is within memoryLimit; get() reads them back. Where no room can be made,
+/// keep() refuses what would pass the limit. A kept instance leaves the pool when it is discarded. Freeing an
+/// instance never touches a file, and the pool never writes or deletes a stored one.
 ///
 /// Every operation is safe from any thread.
 class ObjectPool {
@@ -54,8 +61,19 @@ public:
     /// Takes a share in a complete instance that has no up-to-date file. `change`, which must not use the
     /// pool, is first applied to it where no other thread can be changing it or writing it out.
     /// Throws DException, and changes nothing, if the instance is not the one that its UID names, since a
-    /// stored file or another kept instance has displaced it.
+    /// stored file, another kept instance or another live copy has displaced it.
+    ///
+    /// Where the instance, or the change to a kept one, adds to a count that then exceeds memoryLimit, and
+    /// the others cannot make room, the instance is moved out too. Where even that fails, it throws
+    /// DNoRoomException: a kept instance is then as it was, and any other is no longer what its UID names.
+    /// The same holds for a change that throws.
     void keep(const std::shared_ptr<SOP>& object, const std::function<void()>& change = {});
+
+    /// Whether a stored file may take over the UID of this instance, which has been made under it: not
+    /// while the UID is the own of a kept instance that no stored file stands behind, since a UID names
+    /// one instance. The answer holds while this instance lives, since nothing else can then be kept
+    /// under its UID.
+    bool mayBeStored(const SOP& object) const;
 
     /// Lets the kept instance of the UID go for good, whether it is in memory or moved out, and deletes
     /// the file that it was moved out to. A stored file of the UID stays, and stays known.
@@ -63,7 +81,9 @@ public:
 
     bool contains(const UI& uid) const;
 
-    /// The instance, loaded from its file if it is not in memory; null if the UID is unknown.
+    /// The instance, loaded from its file if it is not in memory; null if the UID is unknown. It is loaded
+    /// even where no room can be made for it: like any instance in use it counts until its last user lets
+    /// it go, and keep() refuses to hold it beyond that.
     std::shared_ptr<SOP> get(const UI& uid);
 
     /// Bytes counted for the instances in memory.
@@ -106,6 +126,8 @@ private:
         /// Whether nothing but the pool holds its content: a kept instance, or the file it was moved out to.
         bool isPoolsOwn() const { return kept != nullptr || (file && file->movedOut); }
 
+        bool isOnlyLiveCopy(const SOP& candidate) const;
+
         /// Oldest first. With a file or a kept instance there is at most one.
         std::vector<Copy> copies;
         std::shared_ptr<SOP> kept;
@@ -134,13 +156,21 @@ private:
     void forgetCopy(const Resident& resident);
     /// The one rule of the limit, for whatever has added to used(): moves out kept instances that have not
     /// been used since `usedBefore`, the least recently used first, until the count fits or none is left.
-    /// One that cannot be written is logged, and counts as used now.
+    /// One that cannot be written counts as used now. Nothing is tried while writesFail().
     void makeRoom(std::uint64_t usedBefore, MovedOut& movedOut);
+    /// The last that can make room: the instance that keep() is given, which then lives on in its file.
+    bool moveOutItself(Entries::iterator found, const std::shared_ptr<SOP>& object, MovedOut& movedOut);
     Entries::iterator pickVictim(std::uint64_t usedBefore);
+    static bool canBeMovedOut(const Entry& entry);
+    /// One that cannot be written is logged.
+    bool tryToMoveOut(Entries::iterator kept, MovedOut& movedOut);
+    /// Whether a write has failed since the pool last wrote or deleted a file, and not long ago. The disk
+    /// is then most likely still full, and each further try would fail, and be logged, in vain.
+    bool writesFail() const;
     std::shared_ptr<SOP> swapOut(const UI& key, Entry& entry);
     void writeToFile(const UI& key, Entry& entry);
     /// Deletes the file that the entry's instance was moved out to, if there is one.
-    static void deleteMovedOutFile(const UI& key, const Entry& entry);
+    void deleteMovedOutFile(const UI& key, const Entry& entry);
 
     /// Whether the UID names an entry, or a file in the store that may not be registered yet.
     bool isKnown(const UI& uid) const;
@@ -155,6 +185,17 @@ private:
     std::map<const SOP*, Resident> residents_;
     std::uint64_t clock_ = 0;
     std::uint64_t used_ = 0;
+    /// Counts the files of kept instances that the pool has written or deleted.
+    std::uint64_t fileChanges_ = 0;
+
+    struct FailedWrite {
+        std::uint64_t fileChanges;
+        std::chrono::steady_clock::time_point time;
+    };
+    /// Long enough for a full disk not to flood the log, short enough for room that is made on it from
+    /// outside to be used soon.
+    static constexpr std::chrono::seconds retryWritesAfter{10};
+    std::optional<FailedWrite> lastFailedWrite_;
 };
 
 } // namespace dicom

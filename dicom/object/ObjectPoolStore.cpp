@@ -97,17 +97,26 @@ bool ObjectPool::bindLoaded(const std::shared_ptr<SOP>& loaded, const UI& key, c
 }
 
 void ObjectPool::makeRoom(std::uint64_t usedBefore, MovedOut& movedOut) {
+    if (writesFail())
+        return;
     while (!fits()) {
         const auto victim = pickVictim(usedBefore);
         if (victim == entries_.end())
             return;
-        try {
-            movedOut.push_back(swapOut(victim->first, victim->second));
-        } catch (const std::exception& failure) {
-            logException(failure);
+        if (!tryToMoveOut(victim, movedOut))
             touch(victim->second);
-        }
     }
+}
+
+bool ObjectPool::moveOutItself(Entries::iterator found,
+                               const std::shared_ptr<SOP>& object,
+                               MovedOut& movedOut) {
+    Entry& entry = found->second;
+    auto kept = std::exchange(entry.kept, object);
+    if (!writesFail() && canBeMovedOut(entry) && tryToMoveOut(found, movedOut))
+        return true;
+    entry.kept = std::move(kept);
+    return false;
 }
 
 ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t usedBefore) {
@@ -115,18 +124,39 @@ ObjectPool::Entries::iterator ObjectPool::pickVictim(std::uint64_t usedBefore) {
     for (const UI& uid : keptUIDs_) {
         const auto candidate = entries_.find(uid);
         const Entry& entry = candidate->second;
-        const bool canLeave = entry.swappable && entry.lastUse < usedBefore && entry.kept.use_count() == 1 &&
-                              !entry.kept->getTransferSyntaxes().empty();
+        const bool canLeave =
+            canBeMovedOut(entry) && entry.lastUse < usedBefore && entry.kept.use_count() == 1;
         if (canLeave && (victim == entries_.end() || entry.lastUse < victim->second.lastUse))
             victim = candidate;
     }
     return victim;
 }
 
+bool ObjectPool::canBeMovedOut(const Entry& entry) {
+    return entry.swappable && !entry.kept->getTransferSyntaxes().empty();
+}
+
+bool ObjectPool::tryToMoveOut(Entries::iterator kept, MovedOut& movedOut) {
+    try {
+        movedOut.push_back(swapOut(kept->first, kept->second));
+        return true;
+    } catch (const std::exception& failure) {
+        logException(failure);
+        lastFailedWrite_ = {fileChanges_, std::chrono::steady_clock::now()};
+        return false;
+    }
+}
+
+bool ObjectPool::writesFail() const {
+    return lastFailedWrite_ && lastFailedWrite_->fileChanges == fileChanges_ &&
+           std::chrono::steady_clock::now() - lastFailedWrite_->time < retryWritesAfter;
+}
+
 // The file is written under the lock, so that nobody takes the instance up meanwhile. What is kept is
 // small: received images are stored at once and never kept. The file is the pool's own, so that a stored
 // image of the same UID, arriving meanwhile, can never be overwritten or deleted with it.
-// Nobody else holds the instance, so it leaves memory once the lock is released, and no longer counts.
+// It no longer counts, and leaves memory with its last user: once the lock is released, unless it is the one
+// that keep() was given.
 std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
     writeToFile(key, entry);
     entry.copies.clear();
@@ -138,6 +168,7 @@ std::shared_ptr<SOP> ObjectPool::swapOut(const UI& key, Entry& entry) {
 void ObjectPool::writeToFile(const UI& key, Entry& entry) {
     fileOf(key, true).write(*entry.kept);
     entry.file = {clock_++, true};
+    ++fileChanges_;
 }
 
 void ObjectPool::discard(const UI& uid) {
@@ -164,6 +195,8 @@ void ObjectPool::deleteMovedOutFile(const UI& key, const Entry& entry) {
     const std::string path = library().movedOutPath(key);
     if (std::error_code failure; !fs::remove(path, failure) && failure)
         log("DApplication: cannot delete " + path + ": " + failure.message());
+    else
+        ++fileChanges_;
 }
 
 } // namespace dicom

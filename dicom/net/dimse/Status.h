@@ -10,9 +10,11 @@ namespace dicom {
 enum class Status : std::uint16_t {
     Success = 0x0000,
     ProcessingFailure = 0x0110,
+    DuplicateInstance = 0x0111,
     NoSuchInstance = 0x0112,
     ClassNotSupported = 0x0122,
     NotAuthorised = 0x0124,
+    ResourceLimitation = 0x0213,
     OutOfResources = 0xA700,
     AllSubOperationsFailed = 0xA702,
     DataSetMismatch = 0xA900,

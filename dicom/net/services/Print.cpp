@@ -38,8 +38,17 @@ std::shared_ptr<SOP> requestedSession(const FilmSessions& sessions, const Reques
     return session;
 }
 
+/// Where the memory limit leaves no room, the pool keeps what it had, and the peer may try again later.
+void keepWithinTheLimit(const std::shared_ptr<SOP>& session, const std::function<void()>& change) {
+    try {
+        library().pool.keep(session, change);
+    } catch (const DNoRoomException& noRoom) {
+        throw DServiceException(Status::ResourceLimitation, noRoom);
+    }
+}
+
 void modify(const std::shared_ptr<SOP>& target, SOP& changes) {
-    library().pool.keep(target, [&] {
+    keepWithinTheLimit(target, [&] {
         setIdentity(changes, target->getSOPInstanceUID());
         target->assign(changes);
     });
@@ -57,7 +66,7 @@ void DTCPContext::serveNCreate(Message& request) {
         const UI uid = library().pool.newUID();
         const auto instance = receiveAttributes(request, prototype, uid, contextOf(request).transferSyntax);
         filmSessions_.add(uid);
-        library().pool.keep(instance, [&] { setIdentity(*instance, uid); });
+        keepWithinTheLimit(instance, [&] { setIdentity(*instance, uid); });
         response.setAffectedSOPInstanceUID(uid);
     });
     respond(request, status, response);

@@ -5,6 +5,7 @@
 #include "dicom/core/Log.h"
 #include "dicom/net/association/DTCPContext.h"
 #include "dicom/net/query/DataSource.h"
+#include "dicom/net/services/ClassReadAhead.h"
 #include "dicom/net/services/ImageStacker.h"
 #include "dicom/net/services/WholeImage.h"
 #include "dicom/object/AbstractSOPCommonMod.h"
@@ -25,6 +26,12 @@ decodeImage(DStreamBase& stream, const SOP& prototype, const UI& uid, const UI& 
     }
 }
 
+void requireClassOfRequest(const UI& named, const SOPInstanceRef& requested) {
+    if (named != requested.sopClassUID)
+        throw DServiceException(Status::DataSetMismatch,
+                                "The data set's SOP Class UID contradicts the request");
+}
+
 /// A data set need not repeat the UIDs of its request, but its file has to hold them.
 void identify(SOP& image, const SOPInstanceRef& requested) {
     auto& common = dynamic_cast<AbstractSOPCommonMod&>(image);
@@ -33,8 +40,7 @@ void identify(SOP& image, const SOPInstanceRef& requested) {
     if (!common.hasSOPInstanceUID() || common.getSOPInstanceUID().text.empty())
         common.setSOPInstanceUID(requested.sopInstanceUID);
 
-    if (common.getSOPClassUID() != requested.sopClassUID)
-        throw DException("The data set's SOP Class UID contradicts the request");
+    requireClassOfRequest(common.getSOPClassUID(), requested);
     if (common.getSOPInstanceUID() != requested.sopInstanceUID)
         throw DException("The data set's SOP Instance UID contradicts the request");
 }
@@ -47,7 +53,11 @@ void store(Message& request,
     if (!prototype.content().canHoldPixels() || !request.hasDataSet())
         throw DServiceException(Status::DataSetMismatch, "The request holds no image");
 
-    const auto image = decodeImage(request.dataSet(), prototype, requested.sopInstanceUID, transferSyntax);
+    // Another class's data set would otherwise be refused for what this class requires of it.
+    ClassReadAhead dataSet(request.dataSet(), transferSyntax);
+    if (const auto& named = dataSet.sopClassUID())
+        requireClassOfRequest(*named, requested);
+    const auto image = decodeImage(dataSet, prototype, requested.sopInstanceUID, transferSyntax);
     // Until its last fragment is here, the sender can still break the message off.
     request.finish();
 
@@ -55,6 +65,9 @@ void store(Message& request,
         identify(*image, requested);
         requireWholeImage(*image);
     });
+    // A UID names one instance, and a film session's is its own for as long as the session lasts.
+    if (!library().pool.mayBeStored(*image))
+        throw DServiceException(Status::DuplicateInstance, "The SOP Instance UID names a film session");
     // The sender may delete its copy once it hears "success", so it must not hear it of an image that no
     // query will find.
     placeOf(image->content(), requested.sopInstanceUID.text);

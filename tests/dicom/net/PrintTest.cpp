@@ -227,6 +227,64 @@ TEST_F(PrintServices, OneAssociationsSessionsAreMovedOutToStayWithinTheLimitAndS
     EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
 }
 
+TEST_F(PrintServices, WithoutRoomInMemoryASessionGoesStraightToItsFileAndStillAnswers) {
+    application.pool.memoryLimit = 0;
+    const std::string uid = createSession(peer);
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(uid)));
+    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0);
+    EXPECT_EQ(peer.ask(sessionContext, nAction(uid)).status(), 0);
+    EXPECT_EQ(application.pool.used(), 0U);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
+    EXPECT_EQ(session->getNumberOfCopies().text, "3");
+    EXPECT_EQ(session->getMediumType().text, "PAPER");
+}
+
+TEST_F(PrintServices, ASessionThatAnNSetMakesGrowPastTheLimitMovesOthersOut) {
+    constexpr std::size_t itemsEach = 2'000;
+    const std::string grown = createSession(peer);
+    const std::string other = createSession(peer, filmBoxes(itemsEach));
+    application.pool.memoryLimit = application.pool.used() + 3 * (application.pool.used() / 2);
+
+    EXPECT_EQ(peer.ask(sessionContext, nSet(grown), filmBoxes(itemsEach)).status(), 0);
+    EXPECT_TRUE(std::filesystem::exists(application.movedOutPath(other)));
+    EXPECT_LE(application.pool.used(), application.pool.memoryLimit);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(grown));
+    EXPECT_EQ(session->getReferencedFilmBoxSequence().size(), itemsEach);
+}
+
+TEST_F(PrintServices, WhereNoRoomCanBeMadeRefuseWhatWouldPassTheLimitChangingNothingUntilTheAssociationEnds) {
+    const std::string manyFilmBoxes = filmBoxes(2'000);
+    const std::array sessions{createSession(peer, manyFilmBoxes), createSession(peer)};
+    for (const std::string& uid : sessions)
+        std::filesystem::create_directory(application.movedOutPath(uid));
+    application.pool.memoryLimit = application.pool.used();
+    const std::uint64_t used = application.pool.used();
+
+    const auto linesWith = [](const std::string& text) {
+        return std::ranges::count_if(logLines(),
+                                     [&](const auto& line) { return line.find(text) != std::string::npos; });
+    };
+    const auto refusedBefore = linesWith("no room");
+    constexpr int attempts = 3;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), manyFilmBoxes).status(), 0x0213);
+        EXPECT_EQ(peer.ask(sessionContext, nSet(sessions[1]), manyFilmBoxes).status(), 0x0213);
+    }
+    EXPECT_EQ(application.pool.used(), used);
+    EXPECT_EQ(std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(sessions[1]))
+                  ->getReferencedFilmBoxSequence()
+                  .size(),
+              0U);
+    // Each try would write the same files in vain, and each refusal is one line.
+    for (const std::string& uid : sessions)
+        EXPECT_EQ(linesWith(application.movedOutPath(uid) + ":"), 1);
+    EXPECT_EQ(linesWith("no room") - refusedBefore, 2 * attempts);
+
+    release(peer);
+    Peer next = associate(printAndStorage);
+    createSession(next, manyFilmBoxes);
+}
+
 TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociation) {
     const std::string seen = createSession(peer);
     const auto guessed = nextUIDs(seen, application.uidPrefix);
@@ -244,17 +302,28 @@ TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociati
         EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID) << uid;
 }
 
-TEST_F(PrintServices, AnImageStoredUnderASessionsUIDReplacesItAndOutlivesItsAssociation) {
-    const std::string uid = createSession(peer);
+TEST_F(PrintServices, AnImageUnderALiveSessionsUIDIsRefusedAndTheSessionStaysWhole) {
+    const std::string movedOut = createSession(peer);
     makeRoom();
-    const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
-    EXPECT_EQ(peer.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status(), 0);
-    EXPECT_FALSE(std::filesystem::exists(application.movedOutPath(uid)));
-    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0x0110);
+    const std::string inMemory = createSession(peer);
+    Peer stranger = associate(printAndStorage);
+    const auto storeUnder = [&](const std::string& uid) {
+        const auto image = withEmptyReferences({.instanceUID = UI(uid)}, 0);
+        return stranger.ask(imageContext, CommandSet::storeRequest(ctImageUID, uid), image).status();
+    };
+
+    for (const std::string& uid : {movedOut, inMemory}) {
+        EXPECT_EQ(storeUnder(uid), 0x0111) << uid;
+        EXPECT_FALSE(std::filesystem::exists(application.storagePath(uid))) << uid;
+        EXPECT_EQ(peer.ask(sessionContext, nSet(uid), onPaper).status(), 0) << uid;
+        EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, basicFilmSessionUID) << uid;
+    }
 
     release(peer);
-    EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID);
-    EXPECT_TRUE(std::filesystem::exists(application.storagePath(uid)));
+    for (const std::string& uid : {movedOut, inMemory}) {
+        EXPECT_EQ(storeUnder(uid), 0) << uid;
+        EXPECT_EQ(application.pool.get(uid)->getSOPClassUID().text, ctImageUID) << uid;
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "dicom/net/services/CMessage1.h"
+#include "dicom/net/services/ClassReadAhead.h"
 #include "tests/dicom/net/support/ServerTest.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/SampleImage.h"
@@ -128,6 +129,14 @@ TEST_F(Store, ReadsAMessageToItsEndHoweverItIsCut) {
     }
 }
 
+TEST_F(Store, DecodesWhatWasReadAheadForTheClassHoweverFarThatWent) {
+    for (const std::size_t length : {std::size_t{2}, ClassReadAhead::maxKept - 12, ClassReadAhead::maxKept}) {
+        const std::string privateFirst = implicitElement({0x0007, 0x1000}, std::string(length, 'x'));
+        EXPECT_EQ(store(privateFirst + large), 0) << length;
+        EXPECT_TRUE(storedFile().ends_with(large)) << length;
+    }
+}
+
 TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
     ASSERT_EQ(store(good), 0);
     const std::string earlier = storedFile();
@@ -155,6 +164,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"a fragment too few", 0xA900, jpegCine("FE FF 00 E0 02 00 00 00 FF D8 FE FF 00 E0 00 00 00 00"),
          xaJpeg, xaImageUID},
         {"another class in the data set", 0xA900, imageWith(attr::SOPClassUID, xaImageUID)},
+        {"an MR under a CT's command", 0xA900, encoded({.imageClass = ImageClass::MR})},
         {"another instance in the data set", 0xA900, imageWith(attr::SOPInstanceUID, "1.2.3.4.6")},
         {"the context of another class", 0xA900, good, xaImplicit},
         {"a class without pixels", 0xA900, "", filmSession, basicFilmSessionUID},

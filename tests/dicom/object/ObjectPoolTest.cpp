@@ -19,6 +19,14 @@ protected:
     bool hasFile(const UI& name) const { return std::filesystem::exists(application.storagePath(name)); }
     bool wasMovedOut(const UI& uid) const { return std::filesystem::exists(application.movedOutPath(uid)); }
     std::string patientOf(const UI& uid) { return asImage(pool.get(uid))->getPatientsName().text; }
+
+    static long loggedLinesWith(const std::string& text) {
+        return std::ranges::count_if(
+            logLines(), [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    /// A name that holds more on the heap than a short one.
+    const PN longName{std::string(300, 'X')};
 };
 
 TEST_F(Pool, ATemporaryLeavesWithItsLastUserWhateverItsUIDHasBecome) {
@@ -112,6 +120,76 @@ TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
     std::filesystem::remove(application.movedOutPath("1"));
     pool.get("9");
     EXPECT_TRUE(wasMovedOut("1"));
+}
+
+TEST_F(Pool, AKeptInstanceThatGrowsMovesOthersOut) {
+    pool.keep(newImage("1", longName));
+    const auto growing = newImage("2");
+    pool.keep(growing);
+    pool.memoryLimit = pool.used();
+
+    pool.keep(growing, [&] { growing->setPatientsName(longName); });
+    EXPECT_TRUE(wasMovedOut("1"));
+    EXPECT_LE(pool.used(), pool.memoryLimit);
+}
+
+TEST_F(Pool, AKeptInstanceForWhichNoRoomCanBeMadeInMemoryGoesStraightToItsFile) {
+    pool.memoryLimit = 0;
+    pool.keep(newImage("1", "First"));
+    EXPECT_TRUE(wasMovedOut("1"));
+    EXPECT_EQ(pool.used(), 0U);
+    {
+        const auto image = asImage(pool.get("1"));
+        pool.keep(image, [&] { image->setPatientsName("Changed"); });
+    }
+    EXPECT_EQ(pool.used(), 0U);
+    EXPECT_EQ(patientOf("1"), "Changed");
+}
+
+TEST_F(Pool, WhereNoRoomCanBeMadeKeepsNothingThatWouldPassTheLimitAndChangesNothing) {
+    pool.keep(newImage("1"));
+    std::filesystem::create_directory(application.movedOutPath("1"));
+    const auto kept = newImage("2", "Kept");
+    pool.keep(kept);
+    pool.memoryLimit = pool.used();
+    const std::uint64_t used = pool.used();
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_THROW(pool.keep(kept, [&] { kept->setPatientsName(longName); }), DNoRoomException);
+        const auto refused = newImage("3");
+        EXPECT_THROW(pool.keep(refused), DNoRoomException);
+        EXPECT_FALSE(pool.contains("3"));
+    }
+    EXPECT_EQ(kept->getPatientsName().text, "Kept");
+    EXPECT_EQ(pool.used(), used);
+    // Each try would write the same file in vain.
+    EXPECT_EQ(loggedLinesWith(application.movedOutPath("1")), 1);
+
+    pool.keep(kept, [&] { kept->setPatientsName("K"); });
+    EXPECT_EQ(patientOf("2"), "K");
+}
+
+TEST_F(Pool, AUIDNamesOneInstanceAndOnlyAStoredOneCanBeStoredAnew) {
+    auto first = newImage("1");
+    auto second = newImage("1");
+    EXPECT_THAT([&] { pool.keep(second); }, test::failsWith(testing::HasSubstr("has come to name another")));
+    EXPECT_TRUE(pool.mayBeStored(*second));
+    first.reset();
+    pool.keep(std::exchange(second, nullptr));
+    EXPECT_FALSE(pool.mayBeStored(*newImage("1")));
+    const std::uint64_t limit = std::exchange(pool.memoryLimit, 0);
+    store("9", "9");
+    pool.get("9");
+    pool.memoryLimit = limit;
+    ASSERT_TRUE(wasMovedOut("1"));
+    EXPECT_FALSE(pool.mayBeStored(*newImage("1")));
+    pool.discard("1");
+    EXPECT_TRUE(pool.mayBeStored(*newImage("1")));
+
+    // A kept change to a stored instance gives way to a new file, as the file would have.
+    const auto changed = asImage(pool.get("9"));
+    pool.keep(changed, [&] { changed->setPatientsName("Changed"); });
+    EXPECT_TRUE(pool.mayBeStored(*newImage("9")));
 }
 
 TEST_F(Pool, AChangeToAStoredInstanceOutlivesItsUserButNotInItsFile) {
