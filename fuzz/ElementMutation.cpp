@@ -83,17 +83,23 @@ bool mutateAnElement(std::string& dataSet, Random& random) {
     const auto [tag, start, valueSize] = elements[random() % elements.size()];
     const std::string value = dataSet.substr(start + sizeof(Header), valueSize);
 
-    enum class Change { Add, Remove, Hollow, Alter, Count };
+    enum class Change { Add, Remove, Move, Hollow, Alter, Count };
     const auto change = Change(random() % std::size_t(Change::Count));
     if (change == Change::Add) {
         const Tag added = tags[random() % tags.size()];
         dataSet.insert(placeOf(added, elements, dataSet.size()), test::implicitElement(added, value));
         return true;
     }
-    dataSet.erase(start, sizeof(Header) + valueSize);
-    if (change != Change::Remove)
+    const std::string element = dataSet.substr(start, sizeof(Header) + valueSize);
+    dataSet.erase(start, element.size());
+    if (change == Change::Move) {
+        // Out of order, where the reader has to tell what its class keeps from what it drops.
+        const std::size_t place = elements[random() % elements.size()].start;
+        dataSet.insert(place > start ? place - element.size() : place, element);
+    } else if (change != Change::Remove) {
         dataSet.insert(start, test::implicitElement(tag, change == Change::Alter ? mutated(value)
                                                                                  : hollowValue(random)));
+    }
     return true;
 }
 

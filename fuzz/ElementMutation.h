@@ -14,8 +14,8 @@ using Random = std::minstd_rand;
 /// A program that links this defines it. Where it returns false, the input's bytes are mutated instead.
 bool mutateStructure(std::string& input, Random& random);
 
-/// Removes an element, changes its value, or gives its value to a further attribute. Returns false unless
-/// the data set is a row of elements in implicit VR.
+/// Removes an element, moves it, changes its value, or gives its value to a further attribute. Returns false
+/// unless the data set is a row of elements in implicit VR.
 bool mutateAnElement(std::string& dataSet, Random& random);
 
 /// What lies at the offset, or zeros if the bytes end too early.

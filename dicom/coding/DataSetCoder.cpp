@@ -103,7 +103,7 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
 
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const auto& [attribute, form, gate, probes] = rows[index];
-        const bool found = reader.hasElement(attribute->tag);
+        const bool found = reader.hasElement(attribute->tag, dataSet.table());
         for (const std::size_t module : probes)
             moduleAbsent[module] = !found;
 
@@ -121,6 +121,8 @@ void decodeDataSet(ElementReader& reader, DataSet& dataSet) {
             if (const MultiValue<CS>* terms = dataSet.find(attr::SpecificCharacterSet))
                 reader.setCharacterCoding(codingOf(terms->values));
     }
+    // An element of the table that follows the last would be lost unless it is looked for.
+    reader.skipRest(dataSet.table());
 }
 
 void encodeDataSet(ElementWriter writer, const DataSet& dataSet) {

@@ -23,7 +23,8 @@ public:
     const TransferSyntax& syntax() const { return *syntax_; }
 
     /// Afterwards exactly the attributes that the stream held are present; the others keep their values.
-    /// Elements that the class does not hold are dropped, and those after its last are left unread.
+    /// Elements that the class does not hold are dropped, wherever they stand. One that it holds has to
+    /// stand above every other that it holds before it in the same data set or item, or it is refused.
     void decode(DStreamBase& stream, DataSet& dataSet) const;
 
     /// Throws, with nothing written, unless canEncode().

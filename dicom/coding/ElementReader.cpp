@@ -1,5 +1,6 @@
 #include "dicom/coding/ElementReader.h"
 
+#include "dicom/coding/AttributeTable.h"
 #include "dicom/core/DException.h"
 
 namespace dicom {
@@ -8,33 +9,56 @@ namespace {
 // Far beyond any real object, and far within the stack of a thread.
 constexpr int maxNesting = 64;
 
-bool isAlwaysSkipped(Tag tag) {
+/// What is passed over between the items of a sequence.
+bool mayStandBetweenItems(Tag tag) {
     return tag.isGroupLength() || tag.isPrivate();
 }
+
+/// Nothing, for the content of an item that is dropped.
+const AttributeTable nothingKept;
 
 } // namespace
 
 Tag ElementReader::peekTag() {
+    return nextTag().value_or(endTag);
+}
+
+std::optional<Tag> ElementReader::nextTag() {
     if (isAtItsEnd() || (!stream_.hasCachedTag() && stream_.atEnd()))
-        return endTag;
+        return std::nullopt;
 
     auto tag = std::bit_cast<Tag>(stream_.cachedTag());
     if (syntax_->bigEndian)
         tag = {byteSwapped(tag.group), byteSwapped(tag.element)};
-    return onlyGroup_ && tag.group != *onlyGroup_ ? endTag : tag;
+    if (onlyGroup_ && tag.group != *onlyGroup_)
+        return std::nullopt;
+    return tag;
 }
 
-bool ElementReader::hasElement(Tag wanted) {
-    for (Tag tag = peekTag(); tag != wanted; tag = peekTag()) {
-        if (tag > wanted && !isAlwaysSkipped(tag))
-            return false;
-        skipElement(tag);
+bool ElementReader::hasElement(Tag wanted, const AttributeTable& kept) {
+    return skipToKept(wanted, kept) == wanted;
+}
+
+void ElementReader::skipRest(const AttributeTable& kept) {
+    skipToKept(endTag, kept);
+}
+
+Tag ElementReader::skipToKept(Tag wanted, const AttributeTable& kept) {
+    for (std::optional<Tag> tag = nextTag(); !endsAt(tag); tag = nextTag()) {
+        if (const auto row = kept.find(*tag)) {
+            // Its place has passed: the look-up would go on beyond it, and never take it.
+            if (*tag < wanted)
+                throw blamed(DDETypeException("out of order or repeated"), *tag,
+                             kept.rows()[*row].attribute->name);
+            return *tag;
+        }
+        skipElement(*tag);
     }
-    return true;
+    return endTag;
 }
 
 ElementHeader ElementReader::readRequiredHeader(Tag wanted) {
-    if (!hasElement(wanted))
+    if (peekTag() != wanted)
         throw DDETypeException();
     return readHeader(wanted);
 }
@@ -112,7 +136,7 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
     ++content.depth_;
 
     handleItem(content);
-    content.skipRest();
+    content.skipRest(nothingKept);
 
     if (length == undefinedLength)
         readItemDelimiter();
@@ -138,7 +162,7 @@ void ElementReader::readFragments(std::uint32_t length, const FragmentHandler& h
 
 std::uint32_t ElementReader::readItemHeader() {
     Tag tag = peekTag();
-    for (; isAlwaysSkipped(tag); tag = peekTag())
+    for (; mayStandBetweenItems(tag); tag = peekTag())
         skipElement(tag);
     if (tag != itemTag)
         throw DDETypeException();
@@ -149,11 +173,6 @@ void ElementReader::readDelimiter(Tag delimiter) {
     if (peekTag() != delimiter)
         throw DDETypeException();
     readHeader(delimiter);
-}
-
-void ElementReader::skipRest() {
-    for (Tag tag = peekTag(); tag.group != delimiterGroup; tag = peekTag())
-        skipElement(tag);
 }
 
 void ElementReader::skipElement(Tag tag) try {

@@ -11,10 +11,14 @@
 
 namespace dicom {
 
+class AttributeTable;
+
 /// Finds the elements of one data set or item in a stream, going forward only.
 ///
-/// Ask for tags in ascending order. Group lengths, private elements and whatever else stands before the
-/// wanted tag are skipped; the look-up stops, consuming nothing, at a higher tag or at the reader's end.
+/// Ask for the tags of the data set's table in ascending order. Each element that the table keeps has to
+/// stand above every other that it keeps before it in the same data set or item; what the table lacks, such
+/// as group lengths and private elements, may stand anywhere, and is skipped. An item is a data set of its
+/// own, and ends at its delimiter. At the top level a delimiter delimits nothing, and is skipped too.
 class ElementReader {
 public:
     using ItemHandler = std::function<void(ElementReader& content)>;
@@ -45,13 +49,18 @@ public:
     void setCharacterCoding(CharacterCoding coding) { characterCoding_ = coding; }
 
     Tag peekTag();
-    bool hasElement(Tag wanted);
 
-    /// Leaves the stream at the element's value.
+    /// Whether the wanted element is the next that the table keeps. The look-up stops, consuming nothing, at
+    /// a higher tag that the table keeps or at the end. One that it keeps below the wanted tag is out of
+    /// order or repeated, and is refused by name.
+    bool hasElement(Tag wanted, const AttributeTable& kept);
+
+    /// Leaves the stream at the value of the element, which has to be next: hasElement() says whether it is.
     ElementHeader readRequiredHeader(Tag wanted);
 
-    /// Skips the elements that are left.
-    void skipRest();
+    /// Skips the elements that are left, once every tag of the table has been asked for. So any that it keeps
+    /// is out of order or repeated, and is refused by name.
+    void skipRest(const AttributeTable& kept);
 
     /// The reader for this element's value: the content of a UN is in implicit VR little endian.
     ElementReader valueReader(const ElementHeader& header) const;
@@ -90,6 +99,14 @@ private:
     /// The reader of a value or item that starts here. Throws if that would end beyond this reader's end.
     ElementReader within(std::uint32_t length) const;
     bool isAtItsEnd() const { return stream_.position() >= end_; }
+
+    /// None at the end.
+    std::optional<Tag> nextTag();
+    /// Whether the data set or item ends before the element of this tag.
+    bool endsAt(std::optional<Tag> tag) const { return !tag || (tag->group == delimiterGroup && depth_ > 0); }
+    /// Skips what the table lacks, up to the next element that it keeps, whose tag it returns; at the end it
+    /// returns endTag.
+    Tag skipToKept(Tag wanted, const AttributeTable& kept);
 
     ElementHeader readHeader(Tag tag);
     /// Whether a 32-bit length follows.

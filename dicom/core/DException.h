@@ -68,6 +68,8 @@ public:
 class DDETypeException : public DException {
 public:
     DDETypeException() : DException("Data Element Type Protocol not met") {}
+    explicit DDETypeException(const std::string& detail)
+        : DException("Data Element Type Protocol not met:" + detail) {}
 };
 
 class DStreamReadException : public DException {

@@ -97,7 +97,6 @@ void DFileContext::readHeader(DStreamBase& stream, FileMetaUIDs& uids) const {
     ElementReader reader(stream, ExplicitVRLittleEndian::syntax, attr::GroupLength.tag.group);
     DICOMFileMetaInformationMod group;
     decodeDataSet(reader, group);
-    reader.skipRest();
 
     uids = {group.getMediaStorageSOPClassUID(), group.getMediaStorageSOPInstanceUID(),
             group.getTransferSyntaxUID()};

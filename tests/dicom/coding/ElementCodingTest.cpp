@@ -215,6 +215,59 @@ TEST(ElementCoding, WhatTheClassDoesNotHoldIsSkipped) {
     }
 }
 
+TEST(ElementCoding, AnElementThatTheClassKeepsHasToStandAboveEveryOneThatItKeptBefore) {
+    const std::string accession = implicitElement(key::AccessionNumber.tag, "A1");
+    const std::string name = implicitElement(key::PatientsName.tag, "Doe ");
+    const std::string rows = implicitElement(key::Rows.tag, bytes("00 02"));
+    const std::string pixels = implicitElement(key::PixelData.tag, bytes("00 00"));
+    const std::string studyID = implicitElement({0x0020, 0x0010}, "S1"); // which the class drops
+    const std::string privateElement = implicitElement({0x0029, 0x1010}, "XY");
+    const std::string padding = implicitElement({0xFFFC, 0xFFFC}, "00");
+    const std::string delimiter = implicitElement(itemDelimiterTag, "");
+    const std::string classUID = implicitElement(key::ReferencedSOPClassUID.tag, "1.22");
+    const std::string instanceUID = implicitElement(key::ReferencedSOPInstanceUID.tag, "3.44");
+    const auto studies = [](const std::string& content) {
+        return implicitElement(key::ReferencedStudySequence.tag, implicitElement(itemTag, content));
+    };
+
+    const std::pair<std::string, std::string> refused[] = {
+        {rows + accession, "(0008,0050) AccessionNumber"},
+        {accession + name + accession, "(0008,0050) AccessionNumber"},
+        {name + implicitElement(key::PatientsName.tag, "Roe "), "(0010,0010) PatientsName"},
+        {pixels + name, "(0010,0010) PatientsName"},
+        {pixels + padding + privateElement + name, "(0010,0010) PatientsName"},
+        {pixels + pixels, "(7FE0,0010) PixelData"},
+        {rows + delimiter + accession, "(0008,0050) AccessionNumber"},
+        {studies(instanceUID + classUID),
+         "(0008,1150) ReferencedSOPClassUID in (0008,1110) ReferencedStudySequence"},
+        {studies(classUID + studyID + classUID),
+         "(0008,1150) ReferencedSOPClassUID in (0008,1110) ReferencedStudySequence"},
+    };
+    for (const auto& [dataSet, attribute] : refused) {
+        Values values;
+        EXPECT_THAT(
+            [&] { decode(dataSet, values, implicit); },
+            testing::Throws<DDETypeException>(testing::ResultOf(
+                describe, "Data Element Type Protocol not met:out of order or repeated [" + attribute + "]")))
+            << attribute;
+    }
+
+    // What the class drops may stand anywhere, repeated or not; so may a delimiter, which delimits nothing
+    // at the top level.
+    const std::pair<std::string, std::string> taken[] = {
+        {studyID + accession + name, accession + name},
+        {privateElement + accession + studyID + studyID + name, accession + name},
+        {accession + delimiter + name, accession + name},
+        {pixels + padding + privateElement, pixels},
+    };
+    for (const auto& [dataSet, inOrder] : taken) {
+        Values values, expected;
+        decode(dataSet, values, implicit);
+        decode(inOrder, expected, implicit);
+        EXPECT_EQ(values.toString(), expected.toString());
+    }
+}
+
 TEST(ElementCoding, AnUndefinedLengthIsForSequencesAndCompressedPixelsOnly) {
     for (const char* tag : {"08 00 50 00", "18 00 65 10", "28 00 06 30", "E0 7F 10 00"}) {
         Values values;

@@ -15,11 +15,14 @@ const std::string encapsulated = bytes("E0 7F 10 00 'OB' 00 00 FF FF FF FF  FE F
                                        "FE FF 00 E0 09 00 00 00  FE FF DD E0 00 00 00 00 07"
                                        "FE FF DD E0 00 00 00 00");
 
-/// Like a network message before its last fragment, it cannot tell how much is to come.
+/// Like a network message before its last fragment, it cannot tell how much is to come, only whether
+/// anything is.
 class UnboundedStream : public DStreamBase {
 public:
     explicit UnboundedStream(std::string_view content)
         : DStreamBase(StreamMode::Input), source_(std::as_bytes(std::span(content))) {}
+
+    bool atEnd() override { return source_.atEnd(); }
 
 private:
     void readBytes(std::span<std::byte> target) override { source_.read(target.data(), target.size()); }

@@ -4,6 +4,7 @@
 
 #include "dicom/dir/FileSetFolder.h"
 #include "dicom/object/DFileContext.h"
+#include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/LibraryTest.h"
 #include "tests/support/Command.h"
 
@@ -107,6 +108,31 @@ TEST_F(DicomDirReaderTest, SaysWhyItCannotRead) {
 
     fs::remove(dicomDir);
     EXPECT_THAT(read, failsWith("DFileContext: error reading file"));
+}
+
+TEST_F(DicomDirReaderTest, RefusesAnElementOutOfOrderAtItsRootOrInARecord) {
+    const std::string original = test::readFile(dicomDir);
+    // Elements that stand in turn, at the root and in the first record.
+    const struct {
+        std::string first;
+        std::string second;
+        std::string named;
+    } cases[] = {
+        {test::bytes("04 00 00 12 'UL' 04 00 8C 01 00 00  04 00 02 12 'UL' 04 00 36 0C 00 00"),
+         test::bytes("04 00 12 12 'US' 02 00 00 00"),
+         "(0004,1200) OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity"},
+        {test::bytes("04 00 10 14 'US' 02 00 FF FF"), test::bytes("04 00 20 14 'UL' 04 00 FE 01 00 00"),
+         "(0004,1410) RecordInUseFlag in (0004,1220) DirectoryRecordSequence"},
+    };
+    for (const auto& [first, second, named] : cases) {
+        std::string reordered = original;
+        reordered.replace(original.find(first + second), first.size() + second.size(), second + first);
+        test::writeFile(dicomDir, reordered);
+        EXPECT_THAT([&] { DicomDirReader reader(disc); },
+                    testing::Throws<DFileException>(testing::Field(
+                        &DFileException::cause,
+                        "Data Element Type Protocol not met:out of order or repeated [" + named + "]")));
+    }
 }
 
 TEST_F(DicomDirReaderTest, RefusesAFileIDThatLeadsOutOfTheFolder) {

@@ -20,9 +20,7 @@ class AbsentModules : public LibraryTest {};
 constexpr const TransferSyntax& implicitVR = ImplicitVRLittleEndian::syntax;
 
 bool isWritten(const DataSet& image, const AttributeDescriptor& attribute) {
-    const std::string written = encode(image, implicitVR);
-    DStreamBuffer stream(std::as_bytes(std::span(written)));
-    return ElementReader(stream, implicitVR).hasElement(attribute.tag);
+    return holdsElement(encode(image, implicitVR), attribute);
 }
 
 /// A value that the attribute accepts, in implicit VR.

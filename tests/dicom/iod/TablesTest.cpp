@@ -108,14 +108,12 @@ bool isTight(const AttributeDescriptor& attribute) {
 /// A line for each attribute, with the fields of `Row` below.
 void list(std::ostream& lines, const std::string& owner, const DataSet& fresh) {
     const std::string written = encode(fresh, ImplicitVRLittleEndian::syntax);
-    DStreamBuffer stream(std::as_bytes(std::span(written)));
-    ElementReader reader(stream, ImplicitVRLittleEndian::syntax);
 
     for (const auto& [attribute, form, gate, probes] : fresh.table().rows()) {
         const int type = form.read == ReadForm::Type1 ? 1 : form.read == ReadForm::Type2 ? 2 : 3;
         lines << owner << ',' << attribute->name << ','
               << (attribute->tag.group << 16 | attribute->tag.element) << ',' << attribute->vr << ',' << type
-              << ',' << reader.hasElement(attribute->tag) << ',';
+              << ',' << holdsElement(written, *attribute) << ',';
         for (int count = 1; count <= 9; ++count)
             if (accepts(*attribute, count))
                 lines << count;

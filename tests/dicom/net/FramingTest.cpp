@@ -95,6 +95,8 @@ TEST_F(Framing, AbortsWhenTheStreamIsOutOfStep) {
         {pData(pdv(1, lastData, echo)), "PDATA: Expecting Command Set, got Data Set"},
         {pData(pdv(1, lastCommand, echo.substr(0, 12))),
          "Data Element Type Protocol not met [(0000,0100) CommandField]"},
+        {pData(pdv(1, lastCommand, echo + implicitElement({0x0000, 0x0110}, bytes("08 00")))),
+         "Data Element Type Protocol not met:out of order or repeated [(0000,0110) MessageID]"},
         {longFragment + longFragment, "PDATA: Command Set too long"},
         {storeStarted + pData(pdv(3, lastCommand, echo)), "PDATA: Expecting Data Set, got Command Set"},
         {storeStarted + pData(pdv(1, lastData, "ab")), "PDATA: Presentation Context ID mismatch"},

@@ -137,6 +137,11 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
     EXPECT_EQ(peer.ask(sessionContext, nCreate("1.2.3")).status(), 0x0122);
     EXPECT_EQ(peer.ask(sessionContext, nSet(image.text), onPaper).status(), 0x0112);
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), onPaper.substr(0, 10)).status(), 0x0110);
+    for (const std::string& outOfOrder : {onPaper + threeCopies, threeCopies + threeCopies}) {
+        EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), outOfOrder).status(), 0x0110);
+        EXPECT_THAT(lastFailure(),
+                    testing::HasSubstr("out of order or repeated [(2000,0010) NumberOfCopies]"));
+    }
     const std::string tooManyFilmBoxes = filmBoxes(ElementReader::maxPartsFromPeer + 1);
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), tooManyFilmBoxes).status(), 0x0110);
     EXPECT_EQ(peer.ask(sessionContext, nSet("1.9"), onPaper).status(), 0x0112);

@@ -231,6 +231,46 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "The data set has too many values and items [(0008,1140) ReferencedImageSequence]");
 }
 
+TEST_F(Store, RefusesAnElementThatItKeepsBelowOneBeforeItOrRepeatedAndTakesThemInOrder) {
+    const auto windowed = SampleImage().make();
+    windowed->content().set(attr::WindowCenter, {DS("40")});
+    windowed->content().set(attr::WindowWidth, {DS("400")});
+    const std::string inOrder = encode(windowed->content(), ImplicitVRLittleEndian::syntax);
+    const std::string center = implicitElement(attr::WindowCenter.tag, "40");
+    const std::string width = implicitElement(attr::WindowWidth.tag, "400 ");
+    std::string widthFirst = inOrder;
+    widthFirst.replace(inOrder.find(center + width), center.size() + width.size(), width + center);
+
+    const std::string patient = implicitElement(attr::PatientID.tag, "P1");
+    std::string patientTwice = inOrder;
+    patientTwice.insert(inOrder.find(patient), implicitElement(attr::PatientID.tag, "P2"));
+
+    const std::string twoInstances = CommandSet::storeRequest(ctImageUID, uid.text).bytes() +
+                                     implicitElement({0x0000, 0x1000}, "1.2.3.4.6\0"s);
+    const struct {
+        std::string command;
+        std::string dataSet;
+        std::string named;
+    } cases[] = {
+        {"", widthFirst, "(0028,1050) WindowCenter"},
+        {"", inOrder + implicitElement(attr::PatientsBirthDate.tag, "19700101"),
+         "(0010,0030) PatientsBirthDate"},
+        {"", patientTwice, "(0010,0020) PatientID"},
+        {twoInstances, inOrder, "(0000,1000) AffectedSOPInstanceUID"},
+    };
+    for (const auto& [command, dataSet, named] : cases) {
+        const std::string request =
+            command.empty() ? CommandSet::storeRequest(ctImageUID, uid.text).bytes() : command;
+        peer.send(pData(pdv(ctImplicit, lastCommand, request) + pdv(ctImplicit, lastData, dataSet)));
+        EXPECT_EQ(peer.receiveMessage().status(), 0xC000) << named;
+        EXPECT_EQ(lastFailure(),
+                  "Data Element Type Protocol not met:out of order or repeated [" + named + "]");
+        EXPECT_THAT(namesInStore(), ElementsAre()) << named;
+    }
+    EXPECT_EQ(store(inOrder), 0);
+    EXPECT_TRUE(storedFile().ends_with(inOrder));
+}
+
 TEST_F(Store, NamesThePixelDataOfAnImageThatEndsBeforeThem) {
     const std::string missingPixels = "Data Element Type Protocol not met [(7FE0,0010) PixelData]";
     // One association for every class: the server's end of another, closing meanwhile, would log a line.

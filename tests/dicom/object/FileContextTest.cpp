@@ -92,6 +92,8 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
          "DStream Read Error: read failed at position 0x000000FA [(0009,1001)]"},
         {std::string(good).replace(good.find("9999"), 4, "8888"), "Unknown SOP Class UID"},
         {fileOf("1.2.840.10008.1.2.5", ""), "Transfer Syntax not recognized"},
+        {fileOf(implicitUID, bytes("02 00 10 00 'UI' 14 00 '1.2.840.10008.1.2.2' 00")),
+         "Data Element Type Protocol not met:out of order or repeated [(0002,0010) TransferSyntaxUID]"},
         {good + bytes("E0 7F 10 00 00 00 00 80") + std::string(800, 'x'),
          "DStream Read Error: read failed at position 0x000000FA [(7FE0,0010) PixelData]"},
     };

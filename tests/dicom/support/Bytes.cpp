@@ -45,4 +45,13 @@ void decode(std::string_view bytes, dicom::DataSet& dataSet, const dicom::Transf
     dicom::DataSetCoder(syntax).decode(stream, dataSet);
 }
 
+bool holdsElement(std::string_view bytes,
+                  const dicom::AttributeDescriptor& attribute,
+                  const dicom::TransferSyntax& syntax) {
+    const dicom::ListedAttribute onlyThis[] = {{&attribute, dicom::type3}};
+    const auto table = dicom::AttributeTable::ofRecord({onlyThis});
+    dicom::DStreamBuffer stream(std::as_bytes(std::span(bytes)));
+    return dicom::ElementReader(stream, syntax).hasElement(attribute.tag, table);
+}
+
 } // namespace test

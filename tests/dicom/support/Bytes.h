@@ -17,4 +17,9 @@ std::string implicitElement(dicom::Tag tag, std::string_view value);
 std::string encode(const dicom::DataSet& dataSet, const dicom::TransferSyntax& syntax);
 void decode(std::string_view bytes, dicom::DataSet& dataSet, const dicom::TransferSyntax& syntax);
 
+/// Whether the top level of the data set holds an element of the attribute, wherever it stands.
+bool holdsElement(std::string_view bytes,
+                  const dicom::AttributeDescriptor& attribute,
+                  const dicom::TransferSyntax& syntax = dicom::ImplicitVRLittleEndian::syntax);
+
 } // namespace test

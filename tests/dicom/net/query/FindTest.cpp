@@ -286,6 +286,7 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
     Peer peer = associate({.contexts = {{1, findUID}, {3, getUID}, {5, ctImageUID}}});
     using namespace std::string_literals;
     const std::string image = identifier("IMAGE ");
+    const std::string outOfOrder = "out of order or repeated";
     const std::pair<std::string, std::string> cases[] = {
         {identifier("Study "), "Invalid Query/Retrieve Level"},
         {implicitElement({0x0010, 0x0020}, "P1"), "Invalid Query/Retrieve Level"},
@@ -317,16 +318,25 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
              implicitElement({0x0008, 0x0052}, "PATIENT ") +
              implicitElement({0x0010, 0x0010}, twoByte::operators + " "),
          "repertoire [(0010,0010) PatientsName]"},
+        {implicitElement({0x0008, 0x0052}, "STUDY ") + implicitElement({0x0020, 0x000D}, "") +
+             implicitElement({0x0010, 0x0020}, "P1"),
+         outOfOrder + " [(0010,0020) PatientID]"},
+        {identifier("STUDY ") + implicitElement({0x0008, 0x0020}, "20200305"),
+         outOfOrder + " [(0008,0020) StudyDate]"},
+        {identifier("STUDY ", "P1") + implicitElement({0x0010, 0x0020}, "P2"),
+         outOfOrder + " [(0010,0020) PatientID]"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
         EXPECT_THAT(lastFailure(), HasSubstr(text));
         EXPECT_EQ(peer.ask(3, getRequest(), keys).status(), 0xA900);
     }
-    // NULs at the end pad a key, as blanks do.
+    // NULs at the end pad a key, as blanks do; and keys in order are taken.
     for (const std::string& padded :
          {identifier("STUDY ", "P1\0\0"s), implicitElement({0x0008, 0x0050}, "A_1\0"s) + identifier("STUDY "),
-          identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S1\0 "s)}) {
+          identifier("STUDY ") + implicitElement({0x0020, 0x0010}, "S1\0 "s),
+          identifier("STUDY ", "P1") + implicitElement({0x0020, 0x000D}, ""),
+          implicitElement({0x0008, 0x0020}, "20200305") + identifier("STUDY ")}) {
         EXPECT_EQ(peer.ask(1, findRequest(), padded).status(), 0xFF00);
         while (peer.receiveMessage().status() == 0xFF00) {
         }
