@@ -24,12 +24,16 @@ ClassReadAhead::ClassReadAhead(DStreamBase& source, const UI& transferSyntax)
     : DStreamBase(StreamMode::Input), source_(source) {
     followLimit();
     NamedClass named;
+    // Decoding goes on through the rest of the data set, which is judged only when it is decoded as a whole.
     try {
         CoderRegistry::filled().coder(transferSyntax).decode(*this, named);
-        if (named.hasSOPClassUID() && !named.getSOPClassUID().text.empty())
-            sopClassUID_ = named.getSOPClassUID();
     } catch (const KeptEnough&) {
+    } catch (const DException&) {
+        if (!named.hasSOPClassUID())
+            throw;
     }
+    if (named.hasSOPClassUID() && !named.getSOPClassUID().text.empty())
+        sopClassUID_ = named.getSOPClassUID();
     isReadingAgain_ = true;
     setByteCount(0);
 }

@@ -18,7 +18,7 @@ public:
     /// Far more than the few short elements that stand before the UID in any data set.
     static constexpr std::size_t maxKept = 64 * 1024;
 
-    /// Throws what decoding the first elements throws.
+    /// Throws what decoding the elements up to the class throws.
     ClassReadAhead(DStreamBase& source, const UI& transferSyntax);
 
     /// The class that the data set names, unless it names none, leaves it empty, or names it only beyond

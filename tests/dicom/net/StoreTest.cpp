@@ -165,6 +165,8 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
          xaJpeg, xaImageUID},
         {"another class in the data set", 0xA900, imageWith(attr::SOPClassUID, xaImageUID)},
         {"an MR under a CT's command", 0xA900, encoded({.imageClass = ImageClass::MR})},
+        {"a large MR under a CT's command", 0xA900,
+         encoded({.imageClass = ImageClass::MR, .rows = 300, .columns = 301})},
         {"another instance in the data set", 0xA900, imageWith(attr::SOPInstanceUID, "1.2.3.4.6")},
         {"the context of another class", 0xA900, good, xaImplicit},
         {"a class without pixels", 0xA900, "", filmSession, basicFilmSessionUID},
