@@ -243,8 +243,9 @@ TEST(ElementCoding, AnElementThatTheClassKeepsHasToStandAboveEveryOneThatItKeptB
         {studies(classUID + studyID + classUID),
          "(0008,1150) ReferencedSOPClassUID in (0008,1110) ReferencedStudySequence"},
     };
-    for (const auto& [dataSet, attribute] : refused) {
+    for (const auto& [bytes, attribute] : refused) {
         Values values;
+        const std::string& dataSet = bytes;
         EXPECT_THAT(
             [&] { decode(dataSet, values, implicit); },
             testing::Throws<DDETypeException>(testing::ResultOf(
