@@ -1,6 +1,7 @@
 #include "dicom/net/services/ClassReadAhead.h"
 
 #include "dicom/coding/AttributeList.h"
+#include "dicom/coding/DataSet.h"
 #include "dicom/coding/Dictionary.h"
 #include "dicom/object/CoderRegistry.h"
 
@@ -24,14 +25,12 @@ ClassReadAhead::ClassReadAhead(DStreamBase& source, const UI& transferSyntax)
     : DStreamBase(StreamMode::Input), source_(source) {
     followLimit();
     NamedClass named;
-    // Decoding goes on through the rest of the data set, which is judged only when it is decoded as a whole.
+    named_ = &named;
     try {
         CoderRegistry::filled().coder(transferSyntax).decode(*this, named);
     } catch (const KeptEnough&) {
-    } catch (const DException&) {
-        if (!named.hasSOPClassUID())
-            throw;
     }
+    named_ = nullptr;
     if (named.hasSOPClassUID() && !named.getSOPClassUID().text.empty())
         sopClassUID_ = named.getSOPClassUID();
     isReadingAgain_ = true;
@@ -52,7 +51,8 @@ void ClassReadAhead::readBytes(std::span<std::byte> bytes) {
         const std::size_t fromKept = std::min(bytes.size(), kept_.size() - start);
         std::copy_n(kept_.begin() + static_cast<std::ptrdiff_t>(start), fromKept, bytes.begin());
         bytes = bytes.subspan(fromKept);
-    } else if (kept_.size() + bytes.size() > maxKept) {
+    } else if (kept_.size() + bytes.size() > maxKept || named_->has(attr::SOPClassUID)) {
+        // The decoder would go on through the rest of the data set, which is judged when it is decoded.
         throw KeptEnough();
     }
     if (bytes.empty())

@@ -8,6 +8,8 @@
 
 namespace dicom {
 
+class DataSet;
+
 /// The stream of a data set whose SOP Class UID is read ahead of the rest, so that a data set of another
 /// class than its request's is refused for that, and not for what the request's class requires of it.
 ///
@@ -38,6 +40,8 @@ private:
     std::vector<std::byte> kept_;
     bool isReadingAgain_ = false;
     std::optional<UI> sopClassUID_;
+    /// What the read ahead has found so far, while it reads.
+    const DataSet* named_ = nullptr;
 };
 
 } // namespace dicom
