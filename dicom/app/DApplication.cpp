@@ -1,16 +1,16 @@
 #include "dicom/app/DApplication.h"
 
+#include "dicom/app/Settings.h"
 #include "dicom/core/DException.h"
 #include "dicom/core/Log.h"
 #include "dicom/core/Text.h"
-#include "platform/InputFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <iterator>
-#include <sstream>
+#include <limits>
 
 namespace dicom {
 namespace {
@@ -39,41 +39,48 @@ std::string defaultStorageDir(StorageMode mode) {
     return std::string(share) + (std::string_view(share).ends_with('/') ? "" : "/");
 }
 
-/// A missing file reads as an empty one. A file that is there and cannot be read throws.
-std::istringstream readSettings(const std::string& name) {
-    if (!std::filesystem::exists(std::filesystem::symlink_status(name)))
-        return {};
-    const platform::InputFile file(name, platform::Links::Follow);
-    std::string text(file.size(), '\0');
-    text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
-    return std::istringstream(text);
+using Field = SettingsFile::Field;
+
+AE titleIn(const SettingsFile& file, const Field& field) {
+    try {
+        return AE(field.text);
+    } catch (const DException& failure) {
+        throw file.fault(field, failure.message);
+    }
 }
 
-std::optional<std::uint16_t> portIn(std::string_view word) {
+// Port 0 would have the system choose one, which no peer could know.
+int portIn(const SettingsFile& file, const Field& field) {
     std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), port);
-    return error == std::errc() && end == word.data() + word.size() ? std::optional(port) : std::nullopt;
+    const auto [end, error] = std::from_chars(field.text.data(), field.text.data() + field.text.size(), port);
+    if (error != std::errc() || end != field.text.data() + field.text.size() || port == 0)
+        throw file.fault(field, "A port is a number from 1 to 65535");
+    return port;
+}
+
+// Anything else would make every UID that the server draws an invalid one.
+std::string uidSuffixIn(const SettingsFile& file, const Field& field) {
+    if (!std::ranges::all_of(field.text, [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+        throw file.fault(field, "A UID suffix is made of digits and dots");
+    return field.text;
+}
+
+std::uint64_t bytesIn(const SettingsFile& file, const Field& field) {
+    constexpr int megabyte = 20;
+    std::uint64_t megabytes = 0;
+    const auto [end, error] =
+        std::from_chars(field.text.data(), field.text.data() + field.text.size(), megabytes);
+    if (error != std::errc() || end != field.text.data() + field.text.size() ||
+        megabytes > (std::numeric_limits<std::uint64_t>::max() >> megabyte))
+        throw file.fault(field, "A size is a whole number of megabytes");
+    return megabytes << megabyte;
 }
 
 // The list says who may query, and an empty one lets everybody, so no line of it may be passed over.
-std::map<AE, RemoteAE> readRemoteAEs(const std::string& name) {
+std::map<AE, RemoteAE> readRemoteAEs(const SettingsFile& file) {
     std::map<AE, RemoteAE> entities;
-    int number = 0;
-    for (const std::string& line : split(readSettings(name).str(), '\n')) {
-        ++number;
-        std::istringstream text(line);
-        const std::vector<std::string> words(std::istream_iterator<std::string>(text), {});
-        if (words.empty())
-            continue;
-        try {
-            const auto port = words.size() == 3 ? portIn(words[2]) : std::nullopt;
-            if (!port)
-                throw DException("A title, a host and a port are expected");
-            entities[words[0]] = {words[1], *port};
-        } catch (const DException& failure) {
-            throw DException(failure.message + " (" + name + concatNumber(", line ", number) + ")");
-        }
-    }
+    for (const auto& entity : file.records({"title", "host", "port"}))
+        entities[titleIn(file, entity[0])] = {entity[1].text, portIn(file, entity[2])};
     return entities;
 }
 
@@ -105,8 +112,12 @@ void DApplication::init(StorageMode mode,
     fillRegistry();
 
     exitingOnFailure("Error while accessing etc/storage.txt", [this] {
-        std::istringstream limits = readSettings("etc/storage.txt");
-        pool.load(limits);
+        // Without the file nothing is kept in memory beyond what is in use.
+        const SettingsFile limits("etc/storage.txt");
+        if (!limits.isPresent())
+            return;
+        pool.firstLimit = bytesIn(limits, limits.field(0, "first limit"));
+        pool.memoryLimit = bytesIn(limits, limits.field(1, "memory limit"));
     });
     try {
         if (mode == StorageMode::Local)
@@ -130,11 +141,15 @@ ServerSettings DApplication::serverSettings() const {
 
 void DApplication::readConfig() {
     exitingOnFailure("Error while accessing config file in ./etc", [this] {
-        std::istringstream own = readSettings("etc/ae-config.txt");
-        std::string title;
-        own >> title >> port >> uidSuffix;
-        ownAETitle = title;
-        remoteAEs = readRemoteAEs("etc/dicom-AEs.txt");
+        const SettingsFile own("etc/ae-config.txt");
+        if (!own.isPresent())
+            throw DException(
+                "etc/ae-config.txt is missing: it names the server's title, port and UID suffix, "
+                "such as KELVANE 11112 1");
+        ownAETitle = titleIn(own, own.field(0, "title"));
+        port = portIn(own, own.field(1, "port"));
+        uidSuffix = uidSuffixIn(own, own.field(2, "UID suffix"));
+        remoteAEs = readRemoteAEs(SettingsFile("etc/dicom-AEs.txt"));
     });
 }
 

@@ -23,15 +23,17 @@ class DApplication : public Library {
 public:
     using MessageHandler = std::function<void(const std::string& text)>;
 
-    /// Starts the library and its server. A bad configuration ends the process. `notifyThread` has to
-    /// outlive the application. An empty `storagePath` selects the mode's own folder: "object-pool/", or
+    /// Starts the library and its server. A bad configuration ends the process; a missing etc/storage.txt
+    /// sets both limits of the pool to 0. Whether the server listens, listenerThread says. `notifyThread` has
+    /// to outlive the application. An empty `storagePath` selects the mode's own folder: "object-pool/", or
     /// the one that KELVANE_SHARED_STORE names.
     void init(StorageMode mode = StorageMode::Local,
               platform::MessageQueue* notifyThread = nullptr,
               const std::string& storagePath = {});
 
-    /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. A missing file is an empty one. A file that cannot
-    /// be read, a title that is not a valid one, or a line of the second that is no entity ends the process.
+    /// Reads etc/ae-config.txt and etc/dicom-AEs.txt. Without the first, a field of either that is missing
+    /// or wrong, or a file that cannot be read ends the process, naming the file, the line and the field. A
+    /// missing etc/dicom-AEs.txt lists nobody.
     void readConfig();
 
     void fillRegistry();

@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <functional>
-#include <iosfwd>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -89,9 +88,6 @@ public:
     /// Bytes counted for the instances in memory.
     std::uint64_t used() const;
 
-    /// Reads the two limits, in megabytes. One that is missing is 0.
-    void load(std::istream& limits);
-
     /// Creates the storage folder if it is missing, and registers the files in it. One that is not a
     /// stored instance is logged and passed over.
     void scanStore();
@@ -100,7 +96,7 @@ public:
     /// group has to be readable.
     void registerStoredFile(const UI& name);
 
-    /// The two limits, in bytes. Only the second is applied.
+    /// The two limits of etc/storage.txt, in bytes. Only the second is applied.
     std::uint64_t firstLimit = 0;
     std::uint64_t memoryLimit = 0;
 

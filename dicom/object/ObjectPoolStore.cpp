@@ -5,7 +5,6 @@
 #include "dicom/object/Library.h"
 
 #include <filesystem>
-#include <istream>
 
 namespace dicom {
 namespace {
@@ -17,18 +16,7 @@ DFileContext fileOf(const UI& uid, bool isMovedOut) {
                       : library().storedFile(uid);
 }
 
-std::uint64_t readMegabytes(std::istream& text) {
-    int megabytes = 0;
-    text >> megabytes;
-    return static_cast<std::uint64_t>(std::max(megabytes, 0)) << 20;
-}
-
 } // namespace
-
-void ObjectPool::load(std::istream& limits) {
-    firstLimit = readMegabytes(limits);
-    memoryLimit = readMegabytes(limits);
-}
 
 void ObjectPool::scanStore() {
     // Whatever follows the last slash is the start of every file's name.

@@ -1,3 +1,4 @@
+#include "platform/ListeningSocket.h"
 #include "tests/dicom/net/support/ServerProgram.h"
 #include "tests/support/Command.h"
 #include "tests/viewer/support/DicomImages.h"
@@ -19,13 +20,21 @@ TEST(Program, StopsCleanlyOnASignal) {
         EXPECT_EQ(test::ServerProgram(folder.path()).stop(signal), 0) << signal;
 }
 
-TEST(Program, WithoutADisplayABadConfigurationWaitsForNobody) {
-    const test::TemporaryFolder folder;
-    test::writeFile(folder / "etc/ae-config.txt", "A_TITLE_THAT_IS_TOO_LONG 0 1\n");
-    const auto [exitCode, output] =
-        test::runCommand("cd " + folder.path().string() + " && timeout -s KILL 60 '" KELVANE_PROGRAM "'");
-    EXPECT_EQ(exitCode, 255);
-    EXPECT_THAT(output, testing::HasSubstr("Fatal errror, terminating application"));
+TEST(Program, WithoutADisplayABadConfigurationOrAPortInUseWaitsForNobody) {
+    const platform::ListeningSocket taken(0);
+    const std::pair<std::string, std::string> cases[] = {
+        {"A_TITLE_THAT_IS_TOO_LONG 104 1", "(etc/ae-config.txt, line 1, title)"},
+        {"KELVANE " + std::to_string(taken.port()) + " 1", "failed to initalize"},
+    };
+    for (const auto& [configuration, cause] : cases) {
+        const test::TemporaryFolder folder;
+        test::writeFile(folder / "etc/ae-config.txt", configuration + "\n");
+        const auto [exitCode, output] =
+            test::runCommand("cd " + folder.path().string() + " && timeout -s KILL 60 '" KELVANE_PROGRAM "'");
+        EXPECT_EQ(exitCode, 255) << configuration;
+        EXPECT_THAT(output, testing::HasSubstr(cause));
+        EXPECT_THAT(output, testing::HasSubstr("Fatal errror, terminating application"));
+    }
 }
 
 using ViewerAndServer = test::Workbench;

@@ -29,6 +29,15 @@ void CViewerApp::InitInstance() {
         dicom::DApplication::setFatalMessageHandler(
             [](const std::string& text) { showMessage(nullptr, text.c_str()); });
     library_.emplace().init();
+    // A server alone that cannot listen serves nobody, and has to tell whatever started it. The viewer
+    // still shows what is on a disc.
+    if (!library_->listenerThread->port()) {
+        if (!hasDisplay())
+            dicom::DApplication::fatalExit(false);
+        showMessage(&*mainFrame_, QString("The DICOM server cannot listen on port %1, so no image can be "
+                                          "received. Standard error says why.")
+                                      .arg(library_->port));
+    }
 }
 
 } // namespace viewer

@@ -17,7 +17,8 @@ public:
     CViewerApp(int& argc, char** argv);
 
     /// Shows the main frame and starts the library in the current folder. A bad configuration ends the
-    /// process, after a message box if anybody can see one.
+    /// process, after a message box if anybody can see one. So does a server that cannot listen, unless
+    /// there is a display: the viewer then says so, and goes on.
     void InitInstance();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "dicom/object/SOPInstanceRef.h"
 
+#include <functional>
 #include <set>
 
 namespace dicom {
@@ -15,8 +16,11 @@ public:
     FilmSessions& operator=(const FilmSessions&) = delete;
     ~FilmSessions() { end(); }
 
-    /// Makes the session that the pool is about to keep under this UID one of them.
-    void add(const UI& uid) { uids_.insert(uid); }
+    /// Has the pool keep a new session under its UID, as ObjectPool::keep() does, and makes it one of them.
+    /// Where the pool refuses it, nothing is left of it.
+    void keep(const UI& uid, const std::shared_ptr<SOP>& session, const std::function<void()>& change);
+
+    std::size_t size() const { return uids_.size(); }
 
     /// One of them, as SOPInstanceRef::dereference() gives it. Any other instance is not present.
     std::shared_ptr<SOP> find(const SOPInstanceRef& reference) const;

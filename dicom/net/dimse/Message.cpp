@@ -13,6 +13,15 @@ struct Envelope : Record<Envelope> {
     DICOM_COMMAND_ATTRIBUTES((CommandField, type1), (MessageID, type3), (DataSetType, type1))
 };
 
+/// A request, but for C-CANCEL, which refers to another, cannot be answered without its own ID.
+struct RequestEnvelope : Record<RequestEnvelope> {
+    DICOM_COMMAND_ATTRIBUTES((CommandField, type1), (MessageID, type1), (DataSetType, type1))
+};
+
+bool carriesItsID(Command command) {
+    return command != responseTo(command) && command != Command::CCancelRq;
+}
+
 } // namespace
 
 Message::Message(CCustomSocket& socket) : reader_(socket) {
@@ -20,7 +29,8 @@ Message::Message(CCustomSocket& socket) : reader_(socket) {
         receiveCommandSet();
         const auto envelope = decodeCommand<Envelope>();
         command_ = static_cast<Command>(envelope.getCommandField().value);
-        messageID_ = envelope.getMessageID().value;
+        messageID_ = carriesItsID(command_) ? decodeCommand<RequestEnvelope>().getMessageID().value
+                                            : envelope.getMessageID().value;
         hasDataSet_ = envelope.getDataSetType().value != noDataSet;
     } catch (...) {
         socket.loseStep();

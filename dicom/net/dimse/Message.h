@@ -9,7 +9,8 @@ namespace dicom {
 class Message {
 public:
     /// Reads the command set that starts in the socket's received P-DATA-TF. It throws only if that does
-    /// not even say what the message is and where it ends, and the socket is then out of step.
+    /// not even say what the message is and where it ends, or how to answer a request, and the socket is then
+    /// out of step.
     explicit Message(CCustomSocket& socket);
 
     ContextID contextID() const { return reader_.contextID(); }

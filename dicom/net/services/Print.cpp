@@ -39,18 +39,20 @@ std::shared_ptr<SOP> requestedSession(const FilmSessions& sessions, const Reques
 }
 
 /// Where the memory limit leaves no room, the pool keeps what it had, and the peer may try again later.
-void keepWithinTheLimit(const std::shared_ptr<SOP>& session, const std::function<void()>& change) {
+void withinTheLimit(const std::function<void()>& keeping) {
     try {
-        library().pool.keep(session, change);
+        keeping();
     } catch (const DNoRoomException& noRoom) {
         throw DServiceException(Status::ResourceLimitation, noRoom);
     }
 }
 
 void modify(const std::shared_ptr<SOP>& target, SOP& changes) {
-    keepWithinTheLimit(target, [&] {
-        setIdentity(changes, target->getSOPInstanceUID());
-        target->assign(changes);
+    withinTheLimit([&] {
+        library().pool.keep(target, [&] {
+            setIdentity(changes, target->getSOPInstanceUID());
+            target->assign(changes);
+        });
     });
 }
 
@@ -65,8 +67,7 @@ void DTCPContext::serveNCreate(Message& request) {
         const SOP& prototype = prototypeFor(request, command.getAffectedSOPClassUID());
         const UI uid = library().pool.newUID();
         const auto instance = receiveAttributes(request, prototype, uid, contextOf(request).transferSyntax);
-        filmSessions_.add(uid);
-        keepWithinTheLimit(instance, [&] { setIdentity(*instance, uid); });
+        withinTheLimit([&] { filmSessions_.keep(uid, instance, [&] { setIdentity(*instance, uid); }); });
         response.setAffectedSOPInstanceUID(uid);
     });
     respond(request, status, response);

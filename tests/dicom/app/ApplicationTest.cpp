@@ -1,4 +1,6 @@
 #include "dicom/app/DApplication.h"
+#include "dicom/core/Text.h"
+#include "platform/ListeningSocket.h"
 #include "tests/support/Files.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +15,10 @@ namespace fs = std::filesystem;
 
 class StartUp : public testing::Test {
 protected:
-    StartUp() { fs::current_path(folder.path()); }
+    StartUp() {
+        fs::current_path(folder.path());
+        test::writeFile("etc/ae-config.txt", "SERVER1 " + port + " 7\n");
+    }
     ~StartUp() override { fs::current_path(previous); }
 
     /// For a death test: starts the application as a user whom permissions bind, which root is not.
@@ -29,16 +34,19 @@ protected:
 
     const fs::path previous = fs::current_path();
     const test::TemporaryFolder folder;
+    /// A free one, which nobody else takes but by chance.
+    const std::string port = toString(platform::ListeningSocket(0).port());
     DApplication application;
 };
 
 TEST_F(StartUp, ReadsTheConfiguration) {
-    test::writeFile("etc/ae-config.txt", "SERVER1\n0 7 ignored\n");
+    test::writeFile("etc/ae-config.txt", "SERVER1\n" + port + " 7 ignored\n");
     test::writeFile("etc/dicom-AEs.txt", "CT1 old 1\r\n \r\nSIXTEEN_LETTERS_\tmr  104\nCT1 new 2\n\n");
     test::writeFile("etc/storage.txt", "5000 64");
     application.init();
 
     EXPECT_EQ(application.ownAETitle.text, "SERVER1");
+    EXPECT_EQ(application.listenerThread->port(), std::stoi(port));
     EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.7");
     ASSERT_EQ(application.remoteAEs.size(), 2U);
     EXPECT_EQ(application.remoteAEs.at("CT1").host, "new");
@@ -49,14 +57,53 @@ TEST_F(StartUp, ReadsTheConfiguration) {
     EXPECT_TRUE(fs::is_directory("object-pool"));
 }
 
-TEST_F(StartUp, GoesOnWithoutConfigurationAndTakesAStoragePathAsItStands) {
+TEST_F(StartUp, GoesOnWithoutLimitsOrCallersAndTakesAStoragePathAsItStands) {
     fs::create_directory("images");
     fs::copy(test::pydicomFile("test_files/CT_small.dcm"), "images/ct1.2.3");
     application.init(StorageMode::Local, nullptr, "images/ct");
 
-    EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.");
+    EXPECT_EQ(application.pool.firstLimit, 0U);
     EXPECT_EQ(application.pool.memoryLimit, 0U);
+    EXPECT_TRUE(application.remoteAEs.empty());
     EXPECT_TRUE(application.pool.contains("1.2.3"));
+}
+
+TEST_F(StartUp, AFieldThatIsMissingOrWrongEndsTheProcessNamingItsPlace) {
+    const struct {
+        const char* file;
+        std::string text;
+        std::string place;
+    } cases[] = {
+        {"etc/ae-config.txt", "", "line 1, title"},
+        {"etc/ae-config.txt", "KELVANE", "line 1, port"},
+        {"etc/ae-config.txt", "KELVANE abc 1", "line 1, port"},
+        {"etc/ae-config.txt", "KELVANE 0 1", "line 1, port"},
+        {"etc/ae-config.txt", "KELVANE 99999 1", "line 1, port"},
+        {"etc/ae-config.txt", "KELVANE -104 1", "line 1, port"},
+        {"etc/ae-config.txt", "KELVANE\n\n" + port, "line 3, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 1a", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 1,2", "line 1, UID suffix"},
+        {"etc/storage.txt", "", "line 1, first limit"},
+        {"etc/storage.txt", "abc", "line 1, first limit"},
+        {"etc/storage.txt", "500MB 64MB", "line 1, first limit"},
+        {"etc/storage.txt", "-1 -1", "line 1, first limit"},
+        {"etc/storage.txt", "17592186044416 64", "line 1, first limit"},
+        {"etc/storage.txt", "500", "line 1, memory limit"},
+        {"etc/storage.txt", "500\n64x", "line 2, memory limit"},
+    };
+    for (const auto& [file, text, place] : cases) {
+        test::writeFile("etc/ae-config.txt", "KELVANE " + port + " 1");
+        test::writeFile(file, text);
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255),
+                    testing::HasSubstr(std::string(file) + ", " + place + ")\nFatal errror"))
+            << file << ": " << text;
+        fs::remove("etc/storage.txt");
+    }
+}
+
+TEST_F(StartUp, WithoutItsOwnTitleAndPortTheServerDoesNotStart) {
+    fs::remove("etc/ae-config.txt");
+    EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "etc/ae-config.txt is missing");
 }
 
 TEST_F(StartUp, ABadTitleEndsTheProcess) {
@@ -89,6 +136,7 @@ TEST_F(StartUp, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
         fs::create_directory(file);
         EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), line);
         fs::remove(file);
+        test::writeFile("etc/ae-config.txt", "SERVER1 " + port + " 7\n");
     }
 }
 

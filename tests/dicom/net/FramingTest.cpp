@@ -56,13 +56,16 @@ TEST_F(Framing, TakesACommandThatIsSplitAnywhere) {
     EXPECT_EQ(peer.receiveMessage().status(), 0);
 }
 
-TEST_F(Framing, DropsAnUnknownCommandWithItsDataSet) {
+TEST_F(Framing, DropsAnUnknownCommandWithItsDataSetAndACancel) {
     const std::string move = CommandSet::request(0x0021, verificationUID).withDataSet().bytes();
     const std::string longestPDU = pData(pdv(1, moreData, std::string(0x20000 - 6, 'x')));
+    // It names the request that it cancels, and has no ID of its own.
+    auto cancel = CommandSet::request(0x0FFF, verificationUID).set(CommandSet::respondsTo, 7);
+    cancel.values.erase(CommandSet::messageID);
 
     Peer peer = associate();
-    peer.send(pData(pdv(1, lastCommand, move)) + longestPDU +
-              pData(pdv(1, lastData, "xx") + pdv(1, lastCommand, echo)));
+    peer.send(pData(pdv(1, lastCommand, move)) + longestPDU + pData(pdv(1, lastData, "xx")) +
+              pData(pdv(1, lastCommand, cancel.bytes()) + pdv(1, lastCommand, echo)));
     EXPECT_EQ(peer.receiveMessage().command.number(CommandSet::commandField), 0x8030);
 }
 
@@ -81,6 +84,8 @@ TEST_F(Framing, AnswersAFaultyRequestAndGoesOn) {
 }
 
 TEST_F(Framing, AbortsWhenTheStreamIsOutOfStep) {
+    auto anonymous = CommandSet::echoRequest();
+    anonymous.values.erase(CommandSet::messageID);
     const std::string storeStarted = pData(pdv(3, lastCommand, store) + pdv(3, moreData, bytes("08 00")));
     const std::string longFragment = pData(pdv(1, moreCommand, std::string(100000, '\0')));
     const std::pair<std::string, std::string> cases[] = {
@@ -97,6 +102,8 @@ TEST_F(Framing, AbortsWhenTheStreamIsOutOfStep) {
          "Data Element Type Protocol not met [(0000,0100) CommandField]"},
         {pData(pdv(1, lastCommand, echo + implicitElement({0x0000, 0x0110}, bytes("08 00")))),
          "Data Element Type Protocol not met:out of order or repeated [(0000,0110) MessageID]"},
+        {pData(pdv(1, lastCommand, anonymous.bytes())),
+         "Data Element Type Protocol not met [(0000,0110) MessageID]"},
         {longFragment + longFragment, "PDATA: Command Set too long"},
         {storeStarted + pData(pdv(3, lastCommand, echo)), "PDATA: Expecting Data Set, got Command Set"},
         {storeStarted + pData(pdv(1, lastData, "ab")), "PDATA: Presentation Context ID mismatch"},

@@ -1,3 +1,4 @@
+#include "dicom/net/association/FilmSessions.h"
 #include "dicom/print/BasicFilmSessionIOD.h"
 #include "tests/dicom/net/support/ServerTest.h"
 #include "tests/dicom/support/Bytes.h"
@@ -288,6 +289,27 @@ TEST_F(PrintServices, WhereNoRoomCanBeMadeRefuseWhatWouldPassTheLimitChangingNot
     release(peer);
     Peer next = associate(printAndStorage);
     createSession(next, manyFilmBoxes);
+}
+
+using FilmSessionList = LibraryTest;
+
+TEST_F(FilmSessionList, ASessionThatThePoolRefusesLeavesNothingBehind) {
+    const SOP& prototype = application.registry.prototypeOf(basicFilmSessionUID);
+    FilmSessions sessions;
+    const UI kept = application.pool.newUID();
+    sessions.keep(kept, prototype.createWithInstanceUID(kept), {});
+
+    // Without room in memory, and with a folder where its file would go, it cannot be kept.
+    application.pool.memoryLimit = 0;
+    const UI refused = application.pool.newUID();
+    std::filesystem::create_directory(application.movedOutPath(refused));
+    EXPECT_THROW(sessions.keep(refused, prototype.createWithInstanceUID(refused), {}), DNoRoomException);
+    EXPECT_EQ(sessions.size(), 1U);
+    EXPECT_FALSE(application.pool.contains(refused));
+
+    sessions.end();
+    EXPECT_EQ(sessions.size(), 0U);
+    EXPECT_FALSE(application.pool.contains(kept));
 }
 
 TEST_F(PrintServices, ASessionNeverGetsAStoredImagesUIDAndLeavesWithItsAssociation) {

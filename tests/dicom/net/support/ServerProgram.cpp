@@ -1,5 +1,6 @@
 #include "tests/dicom/net/support/ServerProgram.h"
 
+#include "platform/ListeningSocket.h"
 #include "tests/dicom/net/support/Wire.h"
 #include "tests/support/Files.h"
 
@@ -11,6 +12,10 @@ namespace {
 constexpr const char* logName = "server.log";
 
 std::string prepare(const std::filesystem::path& folder, int port) {
+    // The program takes no port 0, so the system is asked for one here. Another program may take it before
+    // the server does, but only by chance.
+    if (port == 0)
+        port = platform::ListeningSocket(0).port();
     writeFile(folder / "etc/ae-config.txt", std::string(serverTitle) + " " + std::to_string(port) + " 1\n");
     writeFile(folder / logName, "");
     return "cd '" + folder.string() +

@@ -1,0 +1,68 @@
+#include "dicom/app/Settings.h"
+
+#include "dicom/core/Text.h"
+#include "platform/InputFile.h"
+
+#include <filesystem>
+#include <iterator>
+#include <sstream>
+
+namespace dicom {
+
+SettingsFile::SettingsFile(std::string name) : name_(std::move(name)) {
+    if (!std::filesystem::exists(std::filesystem::symlink_status(name_)))
+        return;
+    const platform::InputFile file(name_, platform::Links::Follow);
+    std::string text(file.size(), '\0');
+    text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
+    isPresent_ = true;
+
+    int number = 0;
+    for (const std::string& line : split(text, '\n')) {
+        ++number;
+        std::istringstream words(line);
+        std::vector<Word> found;
+        for (auto word = std::istream_iterator<std::string>(words);
+             word != std::istream_iterator<std::string>(); ++word)
+            found.push_back({*word, number});
+        if (!found.empty())
+            lines_.push_back(std::move(found));
+    }
+}
+
+SettingsFile::Field SettingsFile::field(std::size_t index, std::string name) const {
+    int lastLine = 1;
+    for (const auto& line : lines_) {
+        if (index < line.size())
+            return {line[index].text, line[index].line, std::move(name)};
+        index -= line.size();
+        lastLine = line.back().line;
+    }
+    throw fault(lastLine, name, "A field is missing");
+}
+
+std::vector<std::vector<SettingsFile::Field>>
+SettingsFile::records(const std::vector<std::string>& names) const {
+    std::vector<std::vector<Field>> records;
+    for (const auto& line : lines_) {
+        const int number = line.front().line;
+        if (line.size() < names.size())
+            throw fault(number, names[line.size()], "A field is missing");
+        if (line.size() > names.size())
+            throw fault(number, "after " + names.back(), "A word is too many: " + line[names.size()].text);
+        auto& record = records.emplace_back();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            record.push_back({line[i].text, number, names[i]});
+    }
+    return records;
+}
+
+DException SettingsFile::fault(const Field& field, const std::string& problem) const {
+    return fault(field.line, field.name, problem + ": " + field.text);
+}
+
+DException SettingsFile::fault(int line, const std::string& field, const std::string& problem) const {
+    return DException(problem + " (" + name_ + concatNumber(", line ", line) + ", " + field + ")");
+}
+
+} // namespace dicom
