@@ -4,6 +4,7 @@
 #include "dicom/core/DException.h"
 #include "dicom/core/Log.h"
 #include "dicom/core/Text.h"
+#include "dicom/object/UIDGenerator.h"
 
 #include <algorithm>
 #include <charconv>
@@ -58,10 +59,13 @@ int portIn(const SettingsFile& file, const Field& field) {
     return port;
 }
 
-// Anything else would make every UID that the server draws an invalid one.
-std::string uidSuffixIn(const SettingsFile& file, const Field& field) {
+// Anything else would make every UID that the server draws an invalid one, or one longer than a UID may be.
+std::string uidSuffixIn(const SettingsFile& file, const Field& field, std::size_t room) {
     if (!std::ranges::all_of(field.text, [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
         throw file.fault(field, "A UID suffix is made of digits and dots");
+    if (field.text.size() > room)
+        throw file.fault(field,
+                         concatNumber("A UID suffix has at most ", static_cast<int>(room)) + " characters");
     return field.text;
 }
 
@@ -108,7 +112,7 @@ void DApplication::init(StorageMode mode,
     stacker.notifyThread = notifyThread;
     storageDir = storagePath.empty() ? defaultStorageDir(mode) : storagePath;
     readConfig();
-    uidPrefix = uidRoot + ".455841." + uidSuffix;
+    uidPrefix = ownUIDBranch() + uidSuffix;
     fillRegistry();
 
     exitingOnFailure("Error while accessing etc/storage.txt", [this] {
@@ -148,7 +152,8 @@ void DApplication::readConfig() {
                 "such as KELVANE 11112 1");
         ownAETitle = titleIn(own, own.field(0, "title"));
         port = portIn(own, own.field(1, "port"));
-        uidSuffix = uidSuffixIn(own, own.field(2, "UID suffix"));
+        uidSuffix = uidSuffixIn(own, own.field(2, "UID suffix"),
+                                UI::maxLength - ownUIDBranch().size() - UIDGenerator::longestTail);
         remoteAEs = readRemoteAEs(SettingsFile("etc/dicom-AEs.txt"));
     });
 }

@@ -40,6 +40,9 @@ public:
 
     ServerSettings serverSettings() const;
 
+    /// What `uidPrefix` holds before this installation's part of it.
+    std::string ownUIDBranch() const { return uidRoot + ".455841."; }
+
     /// How the last message of a fatal exit reaches the user, besides standard error. The handler is
     /// called only on the thread that set it.
     static void setFatalMessageHandler(MessageHandler handler);

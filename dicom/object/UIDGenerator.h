@@ -15,6 +15,10 @@ public:
     /// Throws DVREncodingException if the prefix does not lead to a valid UID.
     UI next(std::string_view prefix);
 
+    /// The most that next() adds to a prefix: the thread's number, the second and the counter, each at the
+    /// most that the system gives.
+    static constexpr std::size_t longestTail = std::string_view(".4194304.9999999999.999999").size();
+
 private:
     std::mutex mutex_;
     std::time_t second_ = 0;

@@ -83,6 +83,7 @@ TEST_F(StartUp, AFieldThatIsMissingOrWrongEndsTheProcessNamingItsPlace) {
         {"etc/ae-config.txt", "KELVANE\n\n" + port, "line 3, UID suffix"},
         {"etc/ae-config.txt", "KELVANE " + port + " 1a", "line 1, UID suffix"},
         {"etc/ae-config.txt", "KELVANE " + port + " 1,2", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 12345678901234567", "line 1, UID suffix"},
         {"etc/storage.txt", "", "line 1, first limit"},
         {"etc/storage.txt", "abc", "line 1, first limit"},
         {"etc/storage.txt", "500MB 64MB", "line 1, first limit"},
