@@ -2,6 +2,10 @@
 
 #include "dicom/coding/AttributeTable.h"
 #include "dicom/core/DException.h"
+#include "dicom/core/Text.h"
+
+#include <algorithm>
+#include <array>
 
 namespace dicom {
 namespace {
@@ -16,6 +20,15 @@ bool mayStandBetweenItems(Tag tag) {
 
 /// Nothing, for the content of an item that is dropped.
 const AttributeTable nothingKept;
+
+/// A tag and a 32-bit length, or a tag, a VR and a 16-bit length.
+constexpr std::size_t shortestHeader = 8;
+
+DException noElement(std::uint64_t start, std::uint64_t end) {
+    return DException(toString(end - start) + " bytes at offset 0x" +
+                      toHexString(static_cast<std::uint32_t>(start)) +
+                      " follow the last element, and make no element");
+}
 
 } // namespace
 
@@ -35,6 +48,62 @@ std::optional<Tag> ElementReader::nextTag() {
     return tag;
 }
 
+std::optional<Tag> ElementReader::nextElementTag() {
+    if (!stream_.hasCachedTag() && !isAtItsEnd() && !stream_.atEnd() && endsInPadding())
+        return std::nullopt;
+    return nextTag();
+}
+
+std::uint64_t ElementReader::knownEnd() const {
+    return delimited_ ? DStreamBase::noLimit : std::min(end_, stream_.limit());
+}
+
+bool ElementReader::endsInPadding() {
+    const std::uint64_t start = position();
+    const std::uint64_t end = knownEnd();
+    std::array<std::byte, shortestHeader> rest;
+    std::span<std::byte> left;
+    if (end != DStreamBase::noLimit) {
+        if (end - start >= shortestHeader)
+            return false;
+        left = std::span(rest).first(end - start);
+        readBytes(left.data(), left.size());
+    } else if (depth_ == 0 && !onlyGroup_) {
+        // A peer's data set, whose last fragment has not yet come, or is empty. What is read ahead of a
+        // header has to be this reader's to read, and so not the meta group's, which the data set follows.
+        left = std::span(rest).first(readAtMost(rest));
+        if (left.size() == rest.size()) {
+            stream_.cacheTag(std::to_array({rest[0], rest[1], rest[2], rest[3]}));
+            std::ranges::copy(left.subspan(4), ahead_.begin());
+            aheadCount_ = ahead_.size();
+            return false;
+        }
+    } else {
+        return false;
+    }
+
+    if (std::ranges::any_of(left, [](std::byte b) { return b != std::byte{0}; }))
+        throw noElement(start, start + left.size());
+    return true;
+}
+
+std::size_t ElementReader::readAtMost(std::span<std::byte> bytes) {
+    std::size_t count = 0;
+    // The end may lie in any fragment, and so byte by byte.
+    for (; count < bytes.size() && !stream_.atEnd(); ++count)
+        stream_.read(&bytes[count], 1);
+    return count;
+}
+
+void ElementReader::takeAhead(void*& buffer, std::size_t& count) {
+    const std::size_t taken = std::min(count, aheadCount_);
+    auto* bytes = static_cast<std::byte*>(buffer);
+    std::copy_n(ahead_.end() - static_cast<std::ptrdiff_t>(aheadCount_), taken, bytes);
+    aheadCount_ -= taken;
+    buffer = bytes + taken;
+    count -= taken;
+}
+
 bool ElementReader::hasElement(Tag wanted, const AttributeTable& kept) {
     return skipToKept(wanted, kept) == wanted;
 }
@@ -44,7 +113,7 @@ void ElementReader::skipRest(const AttributeTable& kept) {
 }
 
 Tag ElementReader::skipToKept(Tag wanted, const AttributeTable& kept) {
-    for (std::optional<Tag> tag = nextTag(); !endsAt(tag); tag = nextTag()) {
+    for (std::optional<Tag> tag = nextElementTag(); !endsAt(tag); tag = nextElementTag()) {
         if (const auto row = kept.find(*tag)) {
             // Its place has passed: the look-up would go on beyond it, and never take it.
             if (*tag < wanted)
@@ -52,7 +121,11 @@ Tag ElementReader::skipToKept(Tag wanted, const AttributeTable& kept) {
                              kept.rows()[*row].attribute->name);
             return *tag;
         }
-        skipElement(*tag);
+        // The stream's end is the data set's, and a value that runs past it makes no element. One that runs
+        // past an item's end breaks the item's length.
+        const std::uint64_t start = position();
+        if (!skipElement(*tag, depth_ == 0 ? knownEnd() : DStreamBase::noLimit))
+            throw noElement(start, knownEnd());
     }
     return endTag;
 }
@@ -82,7 +155,7 @@ bool ElementReader::readVRField(ElementHeader& header) {
 }
 
 void ElementReader::require(std::uint64_t count) const {
-    if (stream_.position() + count > end_)
+    if (position() + count > end_)
         throw DItemEncodingException();
     stream_.require(count);
 }
@@ -109,7 +182,7 @@ bool ElementReader::holdsFragments(const ElementHeader& header) const {
 ElementReader ElementReader::within(std::uint32_t length) const {
     ElementReader reader = *this;
     if (length != undefinedLength) {
-        reader.end_ = stream_.position() + length;
+        reader.end_ = position() + length;
         if (reader.end_ > end_)
             throw DItemEncodingException();
     }
@@ -134,6 +207,7 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
     const std::uint32_t length = readItemHeader();
     ElementReader content = within(length);
     ++content.depth_;
+    content.delimited_ = length == undefinedLength;
 
     handleItem(content);
     content.skipRest(nothingKept);
@@ -175,9 +249,11 @@ void ElementReader::readDelimiter(Tag delimiter) {
     readHeader(delimiter);
 }
 
-void ElementReader::skipElement(Tag tag) try {
+bool ElementReader::skipElement(Tag tag, std::uint64_t end) try {
     const ElementHeader header = readHeader(tag);
     if (header.length != undefinedLength) {
+        if (header.length > end - position())
+            return false;
         require(header.length);
         stream_.skip(header.length);
     } else if (tag == pixelDataTag || header.vr() == "OB" || header.vr() == "OW") {
@@ -185,6 +261,7 @@ void ElementReader::skipElement(Tag tag) try {
     } else {
         valueReader(header).readSequence(undefinedLength, [](ElementReader&) {});
     }
+    return true;
 } catch (DException& failure) {
     failure.blame(tag);
     throw;

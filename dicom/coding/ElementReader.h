@@ -6,6 +6,7 @@
 #include "dicom/core/DStreamBase.h"
 #include "dicom/core/TransferSyntax.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -19,6 +20,11 @@ class AttributeTable;
 /// stand above every other that it keeps before it in the same data set or item; what the table lacks, such
 /// as group lengths and private elements, may stand anywhere, and is skipped. An item is a data set of its
 /// own, and ends at its delimiter. At the top level a delimiter delimits nothing, and is skipped too.
+///
+/// Where a data set or an item of defined length ends in bytes too few for an element's header, they have
+/// to be zero, as where a disc pads its files, and end it. Others, and an element that runs past the end,
+/// are refused, since they make no element. A data set's end is its stream's, and one from a peer is known
+/// once its last fragment is in.
 class ElementReader {
 public:
     using ItemHandler = std::function<void(ElementReader& content)>;
@@ -86,7 +92,11 @@ public:
     /// Whether require() can vouch for a length. On a network stream it cannot, until the last fragment.
     bool knowsItsLimit() const { return stream_.limit() != DStreamBase::noLimit; }
 
-    void readBytes(void* buffer, std::size_t count) { stream_.read(buffer, count); }
+    void readBytes(void* buffer, std::size_t count) {
+        if (aheadCount_ > 0)
+            takeAhead(buffer, count);
+        stream_.read(buffer, count);
+    }
 
     template <class Number>
     Number readNumber() {
@@ -98,10 +108,24 @@ public:
 private:
     /// The reader of a value or item that starts here. Throws if that would end beyond this reader's end.
     ElementReader within(std::uint32_t length) const;
-    bool isAtItsEnd() const { return stream_.position() >= end_; }
+    bool isAtItsEnd() const { return position() >= end_; }
 
     /// None at the end.
     std::optional<Tag> nextTag();
+    /// The same for the next element of the data set or item, which may end in padding.
+    std::optional<Tag> nextElementTag();
+    /// Where the data set or item is known to end: at its length, or at its stream's end.
+    std::uint64_t knownEnd() const;
+    /// Whether the data set or item ends here in padding, which is then read. Throws where the bytes that
+    /// are left make no element's header and are not padding.
+    bool endsInPadding();
+    /// Reads up to as many bytes as the span holds, fewer only where the stream ends first.
+    std::size_t readAtMost(std::span<std::byte> bytes);
+    /// Where the next element starts.
+    std::uint64_t position() const { return stream_.position() - aheadCount_; }
+    /// Moves what is read ahead of the header into the buffer, and leaves the buffer and `count` at what is
+    /// still to be read.
+    void takeAhead(void*& buffer, std::size_t& count);
     /// Whether the data set or item ends before the element of this tag.
     bool endsAt(std::optional<Tag> tag) const { return !tag || (tag->group == delimiterGroup && depth_ > 0); }
     /// Skips what the table lacks, up to the next element that it keeps, whose tag it returns; at the end it
@@ -117,7 +141,9 @@ private:
     void readSequenceDelimiter() { readDelimiter(sequenceDelimiterTag); }
     void readItemDelimiter() { readDelimiter(itemDelimiterTag); }
     void readDelimiter(Tag delimiter);
-    void skipElement(Tag tag);
+    /// Skips the element, unless its value reaches beyond `end`: then it reads only its header, and
+    /// returns false.
+    bool skipElement(Tag tag, std::uint64_t end = DStreamBase::noLimit);
 
     DStreamBase& stream_;
     const TransferSyntax* syntax_;
@@ -125,6 +151,12 @@ private:
     std::optional<std::uint16_t> onlyGroup_;
     /// The stream position at which the innermost item or value of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;
+    /// Whether the item ends at its delimiter, wherever the item of defined length around it ends.
+    bool delimited_ = false;
+    /// The bytes of a header that follow its tag, where they had to be read to tell the data set's end. The
+    /// header is read next, before any reader of a value or item is made of this one.
+    std::array<std::byte, 4> ahead_{};
+    std::size_t aheadCount_ = 0;
     int depth_ = 0;
     std::size_t parts_ = 0;
     std::size_t maxParts_ = stream_.comesFromPeer() ? maxPartsFromPeer : maxParts;

@@ -53,6 +53,8 @@ public:
     TagBytes cachedTag();
     bool hasCachedTag() const { return cachedTag_.has_value(); }
     void takeCachedTag() { cachedTag_.reset(); }
+    /// Makes a tag that has just been read the look-ahead.
+    void cacheTag(TagBytes tag) { cachedTag_ = tag; }
 
     /// The byte count without the look-ahead: where the next element starts.
     std::uint64_t position() const { return byteCount_ - (cachedTag_ ? sizeof(TagBytes) : 0); }

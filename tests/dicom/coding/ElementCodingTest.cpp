@@ -269,6 +269,49 @@ TEST(ElementCoding, AnElementThatTheClassKeepsHasToStandAboveEveryOneThatItKeptB
     }
 }
 
+TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoElement) {
+    const std::string name = implicitElement(key::PatientsName.tag, "Doe ");
+    const auto studies = [](const std::string& itemContent) {
+        return implicitElement(key::ReferencedStudySequence.tag, implicitElement(itemTag, itemContent));
+    };
+    const std::string uid = implicitElement(key::ReferencedSOPInstanceUID.tag, "3.44");
+
+    // As discs pad their files; eight of them make an element that the class drops.
+    for (const std::size_t zeros : {1, 2, 4, 7, 10, 4096 + 3}) {
+        const std::string padding(zeros, '\0');
+        for (const std::string& dataSet : {name + padding, studies(uid + padding) + name}) {
+            Values values;
+            decode(dataSet, values, implicit);
+            EXPECT_EQ(values.getPatientsName().text, "Doe") << zeros;
+        }
+    }
+
+    const std::string at = " follow the last element, and make no element";
+    const std::pair<std::string, std::string> refused[] = {
+        {name + "AAAAA", "5 bytes at offset 0x0000000C" + at},
+        {name + bytes("00 00 00 00 00 00 00 00  00 00 41"), "3 bytes at offset 0x00000014" + at},
+        {name + bytes("09 00 10 00 04 00 00 00  'AB'"), "10 bytes at offset 0x0000000C" + at},
+        {studies(uid + "AA") + name,
+         "2 bytes at offset 0x0000001C" + at + " [(0008,1110) ReferencedStudySequence]"},
+    };
+    for (const auto& [dataSet, failure] : refused) {
+        Values values;
+        EXPECT_THAT([&] { decode(dataSet, values, implicit); },
+                    testing::Throws<DException>(testing::ResultOf(describe, failure)));
+    }
+
+    // Each syntax has a header of eight bytes at least.
+    for (const TransferSyntax* syntax : {&explicitLittle, &explicitBig}) {
+        Values values;
+        values.setPatientsName("Doe");
+        const std::string encoded = encode(values, *syntax);
+        decode(encoded + std::string(10, '\0'), values, *syntax);
+        EXPECT_EQ(values.getPatientsName().text, "Doe");
+        EXPECT_THAT([&] { decode(encoded + "AAAAAAA", values, *syntax); },
+                    failsWith("7 bytes at offset 0x0000000C" + at));
+    }
+}
+
 TEST(ElementCoding, AnUndefinedLengthIsForSequencesAndCompressedPixelsOnly) {
     for (const char* tag : {"08 00 50 00", "18 00 65 10", "28 00 06 30", "E0 7F 10 00"}) {
         Values values;

@@ -116,7 +116,9 @@ TEST_F(Store, DecodesAndAnswersOnTheContextOfTheRequest) {
 TEST_F(Store, ReadsAMessageToItsEndHoweverItIsCut) {
     const std::string command =
         pdv(ctImplicit, lastCommand, CommandSet::storeRequest(ctImageUID, uid.text).bytes());
-    const std::string padded = large + implicitElement({0xFFFC, 0xFFFC}, std::string(30000, '\0'));
+    // Zero bytes after the last element, too few for a header, end it wherever a fragment ends.
+    const std::string padded =
+        large + implicitElement({0xFFFC, 0xFFFC}, std::string(30000, '\0')) + std::string(6, '\0');
     for (const std::size_t step : {7, 4095, 4096, 4109, 100001}) {
         std::string sent = pData(command + pdv(ctImplicit, moreData, ""));
         for (std::size_t at = 0; at < padded.size(); at += step)
@@ -220,6 +222,9 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
     EXPECT_EQ(store(imageWith(attr::PatientsName, miyamoto)), 0);
     EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::PatientsName.tag, miyamoto)));
+    EXPECT_EQ(store(good + "AAAAA"), 0xC000);
+    EXPECT_EQ(lastFailure(), "5 bytes at offset 0x" + toHexString(static_cast<std::uint32_t>(good.size())) +
+                                 " follow the last element, and make no element");
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     std::string withoutKVP = good;

@@ -89,7 +89,8 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
         {good.substr(0, good.size() - 12),
          "Data Element Type Protocol not met [(0002,0012) ImplementationClassUID]"},
         {good + bytes("09 00 01 10 04 00 00 00"),
-         "DStream Read Error: read failed at position 0x000000FA [(0009,1001)]"},
+         "8 bytes at offset 0x000000F2 follow the last element, and make no element"},
+        {good + "AAAAA", "5 bytes at offset 0x000000F2 follow the last element, and make no element"},
         {std::string(good).replace(good.find("9999"), 4, "8888"), "Unknown SOP Class UID"},
         {fileOf("1.2.840.10008.1.2.5", ""), "Transfer Syntax not recognized"},
         {fileOf(implicitUID, bytes("02 00 10 00 'UI' 14 00 '1.2.840.10008.1.2.2' 00")),
@@ -97,6 +98,9 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
         {good + bytes("E0 7F 10 00 00 00 00 80") + std::string(800, 'x'),
          "DStream Read Error: read failed at position 0x000000FA [(7FE0,0010) PixelData]"},
     };
+    // Zero bytes after the last element pad the file, as on a disc.
+    EXPECT_EQ(read(good + std::string(10, '\0'))->getSOPInstanceUID().text, "1.22");
+
     for (const auto& [content, cause] : cases) {
         test::writeFile(path, content);
         EXPECT_THAT([&] { DFileContext(path, platform::Links::Follow).read(); },
