@@ -96,7 +96,6 @@ std::string QueryDatabase::buildWhereClause(const QueryKeys& keys) {
     });
 
     level_ = keys.level;
-    keyCoding_ = keys.coding;
     return std::array{ofPatient, ofStudy, ofSeries, ofImage}[static_cast<std::size_t>(level_)];
 }
 
