@@ -307,7 +307,7 @@ for path in sorted(glob.glob(sys.argv[1])):
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
-    EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire"));
+    EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire [(0020,0011) SeriesNumber]"));
 
     // As an earlier version entered it, which took a backslash in a name.
     source.sql("UPDATE PATIENT SET PSURNAME = 'AB' || " +
