@@ -46,23 +46,24 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
     const IS* number = valueOf(image, attr::ImageNumber);
     const PN* patientsName = valueOf(image, attr::PatientsName);
     const auto name = patientsName ? NameColumns::of(*patientsName) : std::nullopt;
+    const std::string characterSet = sqlLiteral(CharacterSetColumn::of(image));
 
     std::vector<TableRow> rows{
         {"PATIENT",
          {{"PPATIENTID", patient}},
+         {{"PSEX", term(attr::PatientsSex)}, {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}},
          {{"PSURNAME", name ? sqlLiteral(name->surname) : null},
           {"PNAME", name ? sqlLiteral(name->givenName) : null},
-          {"PNAMEGROUPS", name ? sqlLiteral(name->laterGroups) : null},
-          {"PSEX", term(attr::PatientsSex)},
-          {"PDATEOFBIRTH", term(attr::PatientsBirthDate)}}},
+          {"PNAMEGROUPS", name ? sqlLiteral(name->laterGroups) : null}},
+         {"PCHARACTERSET", characterSet}},
         {"STUDY",
          {{"TSTUDYINSTANCEUID", study}, {"TPATIENTID", patient}},
+         {{"TDATE", term(attr::StudyDate)}, {"TTIME", term(attr::StudyTime)}},
          {{"TSTUDYID", term(attr::StudyID)},
-          {"TDATE", term(attr::StudyDate)},
-          {"TTIME", term(attr::StudyTime)},
           {"TSTUDYDESCRIPTION", term(attr::StudyDescription)},
           {"TACCESSIONNUMBER", term(attr::AccessionNumber)},
-          {"TREFERRINGPHYSICIAN", term(attr::ReferringPhysiciansName)}}},
+          {"TREFERRINGPHYSICIAN", term(attr::ReferringPhysiciansName)}},
+         {"TCHARACTERSET", characterSet}},
         {"SERIES",
          {{"ESERIESINSTANCEUID", series}, {"ESTUDYINSTANCEUID", study}},
          {{"ENUMBER", term(attr::SeriesNumber)},
@@ -72,13 +73,17 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
           {"EMODALITY", term(attr::Modality)},
           {"EBODYPART", term(attr::BodyPartExamined)},
           {"EPATIENTPOSITION", term(attr::PatientPosition)},
-          {"ELATERALITY", term(attr::Laterality)}}},
+          {"ELATERALITY", term(attr::Laterality)}},
+         {},
+         {}},
         {"IMAGE",
          {{"ISOPINSTANCEUID", sqlLiteral(fileName)}, {"ISERIESINSTANCEUID", series}},
          {{"INUMBER", number ? intToString(stringToInt(number->text)) : null},
           {"IDATE", term(attr::ImageDate)},
           {"ITIME", term(attr::ImageTime)},
-          {"ISTAFILENAME", sqlLiteral(stamp)}}},
+          {"ISTAFILENAME", sqlLiteral(stamp)}},
+         {},
+         {}},
     };
     return {std::move(place), std::move(rows)};
 }

@@ -12,6 +12,44 @@ using Row = platform::OdbcConnection::Row;
 constexpr const char* placedImages = "IMAGE JOIN SERIES ON ISERIESINSTANCEUID=ESERIESINSTANCEUID"
                                      " JOIN STUDY ON ESTUDYINSTANCEUID=TSTUDYINSTANCEUID";
 
+std::string given(const std::string& column) {
+    return "excluded." + column;
+}
+
+/// What `column` becomes where an image that gives a null leaves the value that the row holds.
+std::string kept(const TableRow& row, const std::string& column) {
+    return "coalesce(" + given(column) + "," + row.table + "." + column + ")";
+}
+
+// A row's texts are all read in its one character set, so a text that the row keeps from an earlier image
+// has to be in the set of the image that gives the others. An image that gives none of them leaves them and
+// their set; one in the set of the row gives what it has, as the other values do; and one in another set
+// gives the set and every text, so that it erases those it lacks.
+std::vector<std::string> textChanges(const TableRow& row, Blanks blanks) {
+    const std::string& set = row.characterSet.name;
+    std::vector<std::string> changes;
+    if (blanks == Blanks::Erase) {
+        for (const auto& [name, term] : row.texts)
+            changes.push_back(name + "=" + given(name));
+        if (!row.texts.empty())
+            changes.push_back(set + "=" + given(set));
+        return changes;
+    }
+
+    std::vector<std::string> absent;
+    for (const auto& [name, term] : row.texts)
+        absent.push_back(given(name) + " IS NULL");
+    const std::string givesNone = "(" + join(absent, " AND ") + ")";
+    const std::string inHeldSet = given(set) + "=coalesce(" + row.table + "." + set + ",'')";
+    for (const auto& [name, term] : row.texts)
+        changes.push_back(name + "=CASE WHEN " + givesNone + " OR " + inHeldSet + " THEN " + kept(row, name) +
+                          " ELSE " + given(name) + " END");
+    if (!row.texts.empty())
+        changes.push_back(set + "=CASE WHEN " + givesNone + " THEN " + row.table + "." + set + " ELSE " +
+                          given(set) + " END");
+    return changes;
+}
+
 } // namespace
 
 void Tables::forEachImage(const OnImage& onImage) {
@@ -38,19 +76,23 @@ std::optional<Place> Tables::indexedPlaceOf(const std::string& name) {
 }
 
 void Tables::write(const TableRow& row, Blanks blanks) {
+    std::vector<TableRow::Column> columns = row.keys;
+    columns.insert(columns.end(), row.values.begin(), row.values.end());
+    columns.insert(columns.end(), row.texts.begin(), row.texts.end());
+    if (!row.texts.empty())
+        columns.push_back(row.characterSet);
     std::vector<std::string> names;
     std::vector<std::string> terms;
-    for (const auto* columns : {&row.keys, &row.values})
-        for (const auto& [name, term] : *columns) {
-            names.push_back(name);
-            terms.push_back(term);
-        }
+    for (const auto& [name, term] : columns) {
+        names.push_back(name);
+        terms.push_back(term);
+    }
 
     std::vector<std::string> changes;
     for (const auto& [name, term] : row.values)
-        changes.push_back(name + (blanks == Blanks::Erase
-                                      ? "=excluded." + name
-                                      : "=coalesce(excluded." + name + "," + row.table + "." + name + ")"));
+        changes.push_back(name + "=" + (blanks == Blanks::Erase ? given(name) : kept(row, name)));
+    const std::vector<std::string> ofTexts = textChanges(row, blanks);
+    changes.insert(changes.end(), ofTexts.begin(), ofTexts.end());
 
     connection_.execute("INSERT INTO " + row.table + " (" + join(names, ",") + ") VALUES (" +
                         join(terms, ",") + ") ON CONFLICT (" + names.front() + ") DO UPDATE SET " +

@@ -8,6 +8,11 @@
 -- PSURNAME and PNAME are those of the first component group of the patient's name. PNAMEGROUPS holds the
 -- groups after it as a query returns them, each as "=" and family^given, an empty one as "=" alone; it is
 -- empty when there are none, or when they would not fit whole.
+--
+-- PCHARACTERSET and TCHARACTERSET hold the Specific Character Set of the image that the row's texts came
+-- from (the name; the study's IDs, description and physician), as "\ISO 2022 IR 87", and are empty where it
+-- named none. A match carries it, and its texts are read in it. An image that gives the texts gives the set
+-- with them; one that gives none leaves both.
 
 CREATE TABLE PATIENT (
     PPATIENTID          VARCHAR(255) NOT NULL PRIMARY KEY,
@@ -17,7 +22,8 @@ CREATE TABLE PATIENT (
     PDATEOFBIRTH        DATE,
     PSTATUS             VARCHAR(255),
     PNOSTUDY            VARCHAR(255),
-    PNAMEGROUPS         VARCHAR(255)
+    PNAMEGROUPS         VARCHAR(255),
+    PCHARACTERSET       VARCHAR(255)
 );
 CREATE INDEX PATIENT_BY_SURNAME ON PATIENT (PSURNAME);
 CREATE INDEX PATIENT_BY_NAME ON PATIENT (PNAME);
@@ -32,7 +38,8 @@ CREATE TABLE STUDY (
     TSTUDYDESCRIPTION   VARCHAR(255),
     TACCESSIONNUMBER    VARCHAR(255),
     TREFERRINGPHYSICIAN VARCHAR(255),
-    TNOSERIES           VARCHAR(255)
+    TNOSERIES           VARCHAR(255),
+    TCHARACTERSET       VARCHAR(255)
 );
 CREATE INDEX STUDY_BY_PATIENT ON STUDY (TPATIENTID);
 CREATE INDEX STUDY_BY_DATE ON STUDY (TDATE, TTIME);

@@ -97,14 +97,20 @@ TEST(DataSource, RefusesAnSQLiteSourceThatDoesNotLoadItsExtension) {
                                                HasSubstr("restart the server"))));
 }
 
-TEST(DataSource, RefusesAWrongLoginWithoutShowingThePassword) {
+TEST(DataSource, RefusesAWrongLoginNamingItsSettingsWithoutShowingThePassword) {
     const DataSource source(Engine::PostgreSQL);
     const DatabaseLogin right = DatabaseLogin::fromEnvironment();
-    for (const DatabaseLogin& wrong :
-         {DatabaseLogin{right.user, "secret"}, DatabaseLogin{"nobody;UID=" + right.user, right.password}})
+    const std::pair<DatabaseLogin, std::string> cases[] = {
+        {{right.user, "secret"}, "password authentication failed"},
+        {{"nobody;UID=" + right.user, right.password}, "password authentication failed"},
+        {{right.user, ""}, "no password supplied"},
+    };
+    for (const auto& [wrong, cause] : cases)
         EXPECT_THAT([&] { QueryDatabase::connect(wrong); },
-                    ThrowsMessage<OdbcError>(
-                        AllOf(HasSubstr("password authentication failed"), Not(HasSubstr(wrong.password)))));
+                    ThrowsMessage<OdbcError>(AllOf(HasSubstr(cause), HasSubstr("KELVANE_DB_USER"),
+                                                   HasSubstr("KELVANE_DB_PASSWORD"), Not(HasSubstr("secret")),
+                                                   Not(HasSubstr(right.password)))))
+            << wrong.user;
 }
 
 TEST(DataSource, SetupLeavesAnExistingSourceAlone) {

@@ -264,6 +264,47 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         EXPECT_EQ(namedAfter("1." + std::to_string(++image), name, characterSet), row) << name;
 }
 
+TEST_P(Indexer, WritesTheTextsOfAPatientAndAStudyWithTheCharacterSetOfTheirImage) {
+    const std::string yamamoto = "\x1B$B;3K\\\x1B(B";
+    const std::string ir87 = "\\ISO 2022 IR 87";
+    const struct {
+        std::string image;
+        std::string name;
+        std::string accession;
+        std::string studyID;
+        std::vector<CS> characterSet;
+        std::string rows;
+    } cases[] = {
+        {"1.1", yamamoto, "X", "S1", {"", "ISO 2022 IR 87"}, yamamoto + "|" + ir87 + "|X|S1|" + ir87},
+        // An image that gives none of the texts leaves them and their set.
+        {"1.2", "", "", "", {"ISO_IR 100"}, yamamoto + "|" + ir87 + "|X|S1|" + ir87},
+        // One in another set gives its own, and a text that it lacks is not kept to be read in that set.
+        {"1.3", "M\xFCller", "", "S2", {"ISO_IR 100"}, "M\xFCller|ISO_IR 100||S2|ISO_IR 100"},
+        // One in the same set gives what it has, and keeps what it lacks.
+        {"1.4", "", "Y", "", {"ISO_IR 100"}, "M\xFCller|ISO_IR 100|Y|S2|ISO_IR 100"},
+        {"1.5", "M\xF6ller", "", "", {"ISO_IR 100"}, "M\xF6ller|ISO_IR 100|Y|S2|ISO_IR 100"},
+        {"1.6", "SMITH", "", "", {}, "SMITH||Y|S2|ISO_IR 100"},
+        // A correction gives every value, as it does without a set.
+        {"1.6", "", "Z", "", {"ISO_IR 192"}, "|ISO_IR 192|Z||ISO_IR 192"},
+    };
+    for (const auto& [image, name, accession, studyID, terms, rows] : cases) {
+        store(image, [&](DataSet& content) {
+            content.set(attr::PatientsName, name);
+            content.set(attr::AccessionNumber, accession);
+            content.set(attr::StudyID, studyID);
+            MultiValue<CS> characterSet;
+            characterSet.values = terms;
+            if (!terms.empty())
+                content.set(attr::SpecificCharacterSet, characterSet);
+        });
+        index();
+        EXPECT_EQ(source.sql("SELECT PSURNAME, PCHARACTERSET, TACCESSIONNUMBER, TSTUDYID, TCHARACTERSET"
+                             " FROM PATIENT, STUDY"),
+                  rows + "\n")
+            << image << " " << name;
+    }
+}
+
 TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
     const std::string gbName = "\xCD\xF5^\xAB\x5E\xC3\xF7";
     store("1.1", [&](DataSet& image) {
@@ -302,7 +343,7 @@ TEST_P(Indexer, EntersEveryImageAgainOnceItAddsAColumnThoughTheRowsBearThisRevis
     storeAs("C", "CAROL", {"3.1.1"});
     index();
 
-    source.dropLaterNameGroups();
+    source.dropAll(dicom::laterColumns);
     // Refused by this version, but entered as the file was before: a change that the stamp cannot see.
     const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
     std::string file = readFile(pathOf("2.1.1"));

@@ -76,12 +76,15 @@ std::string DataSource::sql(const std::string& statements) const {
     return outputOf(shell + " <" + folder_ / "statements.sql");
 }
 
-void DataSource::dropLaterNameGroups() const {
-    if (engine_ == Engine::SQLite)
-        sql("ALTER TABLE PATIENT DROP COLUMN PNAMEGROUPS");
-    else
-        sql("ALTER TABLE PATIENT DROP COLUMN PNAMEGROUPS CASCADE;\n"
-            "\\i '" KELVANE_SOURCE_DIR "/database/postgresql-views.sql'\n");
+void DataSource::dropColumns(
+    const std::vector<std::pair<std::string_view, std::string_view>>& columns) const {
+    std::string statements;
+    for (const auto& [table, name] : columns)
+        statements += "ALTER TABLE " + std::string(table) + " DROP COLUMN " + std::string(name) +
+                      (engine_ == Engine::SQLite ? ";\n" : " CASCADE;\n");
+    if (engine_ == Engine::PostgreSQL)
+        statements += "\\i '" KELVANE_SOURCE_DIR "/database/postgresql-views.sql'\n";
+    sql(statements);
 }
 
 void DataSource::stampAsBefore(int revision) const {

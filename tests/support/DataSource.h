@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <memory>
 #include <ostream>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace test {
 
@@ -25,9 +28,19 @@ public:
     /// Runs SQL through the engine's own shell. Returns a line for each row, with "|" between the columns.
     std::string sql(const std::string& statements) const;
 
-    /// Makes it a source that a version before PATIENT.PNAMEGROUPS made, as that version's indexer would
-    /// have left it: with every row, and the first group of each name alone. The rows keep their stamps.
-    void dropLaterNameGroups() const;
+    /// Drops each column, as table and name, and makes the views of a shared source again. The rows keep
+    /// their stamps.
+    void dropColumns(const std::vector<std::pair<std::string_view, std::string_view>>& columns) const;
+
+    /// Makes it a source that a version before these columns made, as that version's indexer would have
+    /// left it, from a list such as dicom::laterColumns.
+    template <class Columns>
+    void dropAll(const Columns& columns) const {
+        std::vector<std::pair<std::string_view, std::string_view>> names;
+        for (const auto& column : columns)
+            names.emplace_back(column.table, column.name);
+        dropColumns(names);
+    }
 
     /// Gives every row the stamp that the indexer before `revision` gave it, of the same file.
     void stampAsBefore(int revision) const;

@@ -19,9 +19,9 @@ std::string twoDigits(std::string_view field) {
     return (field.size() == 1 ? "0" : "") + std::string(field);
 }
 
-CharacterCoding characterCodingOf(const DataSet& image) {
+std::span<const CS> characterSetOf(const DataSet& image) {
     const MultiValue<CS>* terms = image.find(attr::SpecificCharacterSet);
-    return codingOf(terms ? terms->values : std::vector<CS>());
+    return terms ? std::span(terms->values) : std::span<const CS>();
 }
 
 const UI& requiredUID(const DataSet& image, const Attribute<UI>& attribute) {
@@ -54,7 +54,7 @@ Place placeOf(const DataSet& image, std::string_view name) {
     const std::string& study = requiredUID(image, attr::StudyInstanceUID).text;
     const std::string& series = requiredUID(image, attr::SeriesInstanceUID).text;
     const auto* id = valueOf(image, attr::PatientID);
-    if (id && holdsAnyOf(id->text, {&patientIDSeparator, 1}, characterCodingOf(image)))
+    if (id && holdsAnyOf(id->text, {&patientIDSeparator, 1}, codingOf(characterSetOf(image))))
         throw blamed(DException("its ID holds a comma, which a key takes for a list"), attr::PatientID.tag,
                      attr::PatientID.name);
     return {id ? id->text : study, study, series};
@@ -73,6 +73,30 @@ std::optional<NameColumns> NameColumns::of(const PN& name) {
     if (!fits(columns.laterGroups) || columns.returnedName().size() > PN::maxLength)
         columns.laterGroups.clear();
     return columns;
+}
+
+std::string CharacterSetColumn::of(const DataSet& image) {
+    std::vector<std::string> terms;
+    for (const CS& term : characterSetOf(image))
+        terms.push_back(term.text);
+    std::string column = join(terms, "\\");
+    // "\" alone would say that the image names a set, and a match would carry an empty one.
+    if (column.find_first_not_of('\\') == column.npos)
+        return "";
+    if (column.size() > platform::OdbcConnection::maxTextLength)
+        throw blamed(DException("its terms need more than the " +
+                                intToString(platform::OdbcConnection::maxTextLength) +
+                                " bytes of their column"),
+                     attr::SpecificCharacterSet.tag, attr::SpecificCharacterSet.name);
+    return column;
+}
+
+std::vector<CS> CharacterSetColumn::terms(std::string_view column) {
+    std::vector<CS> terms;
+    if (!column.empty())
+        for (const std::string& term : split(column, '\\'))
+            terms.emplace_back(term);
+    return terms;
 }
 
 std::string sqlDate(std::string_view dateText) {

@@ -30,6 +30,8 @@ struct LaterColumn {
 
 inline constexpr LaterColumn laterColumns[] = {
     {"PATIENT", "PNAMEGROUPS", "VARCHAR(255)"},
+    {"PATIENT", "PCHARACTERSET", "VARCHAR(255)"},
+    {"STUDY", "TCHARACTERSET", "VARCHAR(255)"},
 };
 
 struct DatabaseLogin {
@@ -85,6 +87,16 @@ struct NameColumns {
     std::string surname;
     std::string givenName;
     std::string laterGroups;
+};
+
+/// The Specific Character Set of the image that a row's texts came from, as its column holds it: the terms
+/// with a backslash between them, and empty where the image named none.
+struct CharacterSetColumn {
+    /// Throws DException if the terms need more than the column.
+    static std::string of(const DataSet& image);
+
+    /// The terms, which a match carries, and in whose coding its texts are read.
+    static std::vector<CS> terms(std::string_view column);
 };
 
 /// The SQL term for a date, given as DA::toString() shows it.

@@ -19,11 +19,11 @@ void DTCPContext::serveFind(Message& request) {
         database.runQuery();
         log("Query Complete");
 
-        // Only one of the lists has rows, and each of them sets the same keys.
-        const auto match = prototypeFor(request, sopClassUID).create();
+        // Only one of the lists has rows. Each match is made anew, since only some carry a character set.
         const auto report = [&](const auto& rows) {
             for (const auto& row : rows) {
-                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row, database.keyCoding());
+                const auto match = prototypeFor(request, sopClassUID).create();
+                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row);
                 respond(request, Status::Pending, response, match.get());
             }
         };

@@ -1,17 +1,19 @@
 #pragma once
 
-// The keys that C-FIND returns for a row of each level, whichever keys the request carried, read in `coding`,
-// that of the request's keys. A text that its key cannot hold is logged, and the key goes out empty; a name
-// goes out as its row holds it.
+// The keys that C-FIND returns for a row of each level, whichever keys the request carried. A patient's or a
+// study's texts are read in the character set of the image that they came from, and the match carries that
+// set where the image named one. Those of a series or an image are codes, numbers and UIDs, which are the
+// same in every set, so their matches carry none. A text that its key cannot hold is logged, and the key goes
+// out empty; a name goes out as its row holds it.
 
 #include "dicom/net/query/PatientRootQRMod.h"
 #include "dicom/net/query/Recordsets.h"
 
 namespace dicom {
 
-void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient, CharacterCoding coding);
-void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study, CharacterCoding coding);
-void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series, CharacterCoding coding);
-void setKeys(AbstractPatientRootQRMod& match, const ImageRow& image, CharacterCoding coding);
+void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient);
+void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study);
+void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series);
+void setKeys(AbstractPatientRootQRMod& match, const ImageRow& image);
 
 } // namespace dicom

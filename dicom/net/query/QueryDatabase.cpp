@@ -53,10 +53,22 @@ void requireOwnExtension(platform::OdbcConnection& database) {
         std::string(sqliteExtension) + "; restart the server once it does");
 }
 
+/// Opens the source, or says which settings gave the login that it refused. The password stays unsaid.
+platform::OdbcConnection open(const DatabaseLogin& login) {
+    try {
+        return platform::OdbcConnection(dataSourceName, login.user, login.password);
+    } catch (const platform::OdbcError& failure) {
+        throw platform::OdbcError("cannot connect to " + std::string(dataSourceName) + " as \"" + login.user +
+                                  "\" (KELVANE_DB_USER) with " +
+                                  (login.password.empty() ? "no password" : "the password") +
+                                  " (KELVANE_DB_PASSWORD): " + failure.what());
+    }
+}
+
 } // namespace
 
 platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
-    platform::OdbcConnection database(dataSourceName, login.user, login.password);
+    platform::OdbcConnection database = open(login);
     requireOwnExtension(database);
     return database;
 }
@@ -96,7 +108,6 @@ std::string QueryDatabase::buildWhereClause(const QueryKeys& keys) {
     });
 
     level_ = keys.level;
-    keyCoding_ = keys.coding;
     return std::array{ofPatient, ofStudy, ofSeries, ofImage}[static_cast<std::size_t>(level_)];
 }
 

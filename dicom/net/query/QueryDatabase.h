@@ -25,10 +25,6 @@ public:
 
     void setFilter(std::string filter) { filter_ = std::move(filter); }
 
-    /// That of the keys. The data source keeps no character set, so a row is read in that of the keys that
-    /// it was matched against, as the caller reads it too.
-    CharacterCoding keyCoding() const { return keyCoding_; }
-
     /// The query of the level.
     void runQuery();
 
@@ -51,7 +47,6 @@ private:
 
     std::string filter_;
     QueryLevel level_ = QueryLevel::Patient;
-    CharacterCoding keyCoding_ = CharacterCoding::Iso2022;
 };
 
 } // namespace dicom

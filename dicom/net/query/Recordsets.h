@@ -13,6 +13,8 @@ struct PatientRow {
     std::string surname;
     /// The groups of the name after the first, as NameColumns holds them.
     std::string laterNameGroups;
+    /// That of the name and the ID, as CharacterSetColumn holds it.
+    std::string characterSet;
 };
 
 struct StudyRow {
@@ -21,6 +23,8 @@ struct StudyRow {
     std::string studyInstanceUID;
     std::string date;
     std::string time;
+    /// That of the accession number and the study ID, as CharacterSetColumn holds it.
+    std::string characterSet;
 };
 
 struct SeriesRow {
@@ -51,6 +55,7 @@ struct CPatientSet {
         {"PSURNAME", &PatientRow::surname},
         {"PNAME", &PatientRow::givenName},
         {"PNAMEGROUPS", &PatientRow::laterNameGroups},
+        {"PCHARACTERSET", &PatientRow::characterSet},
     };
 };
 
@@ -63,6 +68,7 @@ struct CStudySet {
         {"TDATE", &StudyRow::date},
         {"TTIME", &StudyRow::time},
         {"TACCESSIONNUMBER", &StudyRow::accessionNumber},
+        {"TCHARACTERSET", &StudyRow::characterSet},
     };
 };
 

@@ -162,15 +162,16 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
     }
     outputOf(indexerIn(folder.path()));
 
-    expect("PATIENT",
-           {
-               {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
-               {{"PatientName=Wang"}, {wang + "|Q1|"}},
-               {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
-               {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
-               {{"SpecificCharacterSet=GB18030", "PatientName=" + wangQiming}, {wangQiming + "|P2|"}},
-               {{"SpecificCharacterSet=GB18030", "PatientName=*^\xAB\x5E*"}, {wangQiming + "|P2|"}},
-           });
+    expect("PATIENT", {
+                          {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
+                          {{"PatientName=Wang"}, {wang + "|Q1|"}},
+                          {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
+                          {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
+                          {{"SpecificCharacterSet=GB18030", "PatientName=" + wangQiming},
+                           {"GB18030|" + wangQiming + "|P2|"}},
+                          {{"SpecificCharacterSet=GB18030", "PatientName=*^\xAB\x5E*"},
+                           {"GB18030|" + wangQiming + "|P2|"}},
+                      });
 }
 
 TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
@@ -190,18 +191,19 @@ TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
     const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
     const std::string gb18030 = "SpecificCharacterSet=GB18030";
     const std::string gbk = "SpecificCharacterSet=GBK";
-    const std::string yamamotoQ1 = yamamoto + "|Q1|";
-    const std::string hiranoWithID = hirano + "|" + natsumeID + "|";
-    const std::string heinoH2 = heino + "|H2|";
+    const std::string inIr87 = "\\ISO 2022 IR 87|";
+    const std::string yamamotoQ1 = inIr87 + yamamoto + "|Q1|";
+    const std::string hiranoWithID = inIr87 + hirano + "|" + natsumeID + "|";
+    const std::string heinoH2 = inIr87 + heino + "|H2|";
     expect("PATIENT", {
                           {{"PatientID=Q1"}, {yamamotoQ1}},
                           {{ir87, "PatientName=" + yamamoto}, {yamamotoQ1}},
                           {{ir87, "PatientName=" + jis + ";3K\\" + ascii + "*^?*"}, {yamamotoQ1}},
-                          {{"PatientID=Q22"}, {gbName + "|Q22|"}},
-                          {{gb18030, "PatientName=" + gbName}, {gbName + "|Q22|"}},
-                          {{"PatientID=P2"}, {gbkName + "|P2|"}},
-                          {{gbk, "PatientName=" + gbkName}, {gbkName + "|P2|"}},
-                          {{gbk, "PatientName=*^" + ji}, {gbkName + "|P2|"}},
+                          {{"PatientID=Q22"}, {"GB18030|" + gbName + "|Q22|"}},
+                          {{gb18030, "PatientName=" + gbName}, {"GB18030|" + gbName + "|Q22|"}},
+                          {{"PatientID=P2"}, {"GBK|" + gbkName + "|P2|"}},
+                          {{gbk, "PatientName=" + gbkName}, {"GBK|" + gbkName + "|P2|"}},
+                          {{gbk, "PatientName=*^" + ji}, {"GBK|" + gbkName + "|P2|"}},
                           {{ir87, "PatientName=" + hirano}, {hiranoWithID}},
                           {{ir87, "PatientName=" + hiranoFamily + "*"}, {hiranoWithID}},
                           {{ir87, "PatientName=" + jis + "J?" + ascii + "*"}, {}},
@@ -211,39 +213,101 @@ TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
                           {{ir87, "PatientID=*'*"}, {hiranoWithID}},
                           {{ir87, "PatientID=" + jis + "\\'" + ascii + "?"}, {hiranoWithID}},
                       });
-    expect("STUDY", {{{"PatientID=Q1"}, {"||500!|1.4|S4|"}}});
+    expect("STUDY", {{{"PatientID=Q1"}, {inIr87 + "||500!|1.4|S4|"}}});
 }
 
-TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
+TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
     const std::string wang = "Wang^XiaoDong=\xE7\x8E\x8B^\xE5\xB0\x8F\xE6\x9D\xB1=";
     const auto send = [&](const std::string& uid, const std::string& changes) {
         outputOf("dcmodify -nb " + changes + " " + original(uid));
         outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
     };
-    // The row is then as an earlier indexer left it, with the first group of the name alone.
-    send("1.4.1.1", "-m 'PatientName=" + wang + "'");
+    // The rows are then as an earlier indexer left them, with the first group of the name alone and no
+    // character set.
+    send("1.4.1.1", "-m 'PatientName=" + wang + "' -i 'SpecificCharacterSet=ISO_IR 192'");
     outputOf(indexerIn(folder.path()));
-    source.dropLaterNameGroups();
+    source.dropAll(dicom::laterColumns);
     source.stampAsBefore(database::entryRevision);
 
     Peer peer = associate({.contexts = {{1, findUID}}});
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
     EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run build/kelvane-index"));
-    EXPECT_THAT(find("STUDY", {"PatientID=Q1"}), ElementsAre("||500!|1.4|S4|"));
+    EXPECT_EQ(peer.ask(1, findRequest(), identifier("STUDY ")).status(), 0xC000);
+    EXPECT_THAT(lastFailure(), HasSubstr("no column STUDY.TCHARACTERSET: run build/kelvane-index"));
+    EXPECT_THAT(find("SERIES", {"PatientID=Q1"}), ElementsAre("CT|1.4.1|1|"));
 
     std::filesystem::copy_file(original("1.5.1.1"), original("1.6.1.1"));
     send("1.6.1.1",
          "-m PatientID=Q3 -m PatientName=NEW^ONE -m StudyInstanceUID=1.6 -m SeriesInstanceUID=1.6.1"
          " -m SOPInstanceUID=1.6.1.1");
     EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("8 added, 0 already known, 0 left out\n"));
-    expect("PATIENT", {{{"PatientID=Q*"}, {wang + "|Q1|", "Smith^|Q22|", "NEW^ONE|Q3|"}}});
+    expect("PATIENT", {{{"PatientID=Q*"}, {"ISO_IR 192|" + wang + "|Q1|", "Smith^|Q22|", "NEW^ONE|Q3|"}}});
+    expect("STUDY", {{{"PatientID=Q1"}, {"ISO_IR 192|||500!|1.4|S4|"}}});
     EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("0 added, 8 already known, 0 left out\n"));
+}
+
+// As a peer reads a match: in the character set that it carries, or in the default repertoire.
+TEST_P(Find, ReturnsEachMatchInTheCharacterSetOfItsImage) {
+    using namespace twoByte;
+    const std::pair<std::string, std::vector<std::string>> images[] = {
+        {"1.6.1.1", {"SpecificCharacterSet=\\ISO 2022 IR 87", "PatientID=Y6", "PatientName=" + yamamoto}},
+        {"1.7.1.1", {"SpecificCharacterSet=GB18030", "PatientID=" + ji + "7", "PatientName=" + gbkName}},
+        {"1.8.1.1",
+         {"SpecificCharacterSet=ISO_IR 192", "PatientID=U8", "PatientName=M\xC3\xBCller^J\xC3\xBCrgen"}},
+        {"1.9.1.1", {"SpecificCharacterSet=ISO_IR 100", "PatientID=L9", "PatientName=M\xFCller^J\xFCrgen"}},
+    };
+    for (const auto& [uid, values] : images) {
+        const std::string study = uid.substr(0, 3);
+        std::filesystem::copy_file(original("1.5.1.1"), original(uid));
+        std::string changes;
+        for (const std::string& value : values)
+            changes += " -i " + shellWord(value);
+        outputOf("dcmodify -nb" + changes + " -i StudyInstanceUID=" + study +
+                 " -i SeriesInstanceUID=" + study + ".1 -i SOPInstanceUID=" + uid + " " + original(uid));
+        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
+    }
+    outputOf(indexerIn(folder.path()));
+
+    // Of each file, its character set and the keys, as pydicom decodes them.
+    const auto decoded = [](const std::string& files, const std::string& keys) {
+        return dicom::split(runPython(R"(
+import glob, sys, pydicom
+for path in sorted(glob.glob(sys.argv[1])):
+    match = pydicom.dcmread(path, force=True)
+    match.decode()
+    terms = match.get("SpecificCharacterSet")
+    parts = ["-" if terms is None else "\\".join([terms] if isinstance(terms, str) else terms)]
+    print(" ".join(parts + [str(match.get(key, "")) for key in sys.argv[2:]]))
+)",
+                                      shellWord(files) + " " + keys),
+                            '\n');
+    };
+    const auto matches = [&](const std::string& level, const std::string& keys) {
+        const std::filesystem::path responses = folder / level;
+        std::filesystem::create_directory(responses);
+        outputOf(tool("findscu -X -od " + responses.string() + keyOptions(level, {})));
+        return decoded(responses / "*", keys);
+    };
+    const std::string patientKeys = "PatientID PatientName";
+    const std::string muellerAsWritten = "M\u00FCller^J\u00FCrgen";
+    EXPECT_THAT(matches("PATIENT", patientKeys),
+                UnorderedElementsAre("- P1 SMITH^JOHN", "- P2 O'NEIL^MARY ANN", "- Q1 VAN DER BERG^JOHN",
+                                     "- Q22 Smith^", "ISO_IR 192 U8 " + muellerAsWritten,
+                                     "ISO_IR 100 L9 " + muellerAsWritten,
+                                     // pydicom takes the second byte of moto and of ji for a backslash, but
+                                     // it reads each match as it reads the image.
+                                     decoded(original("1.6.1.1"), patientKeys).front(),
+                                     decoded(original("1.7.1.1"), patientKeys).front(), ""));
+    EXPECT_THAT(matches("STUDY", "StudyInstanceUID"),
+                UnorderedElementsAre("- 1.1", "- 1.2", "- 1.3", "- 1.4", "- 1.5", "\\ISO 2022 IR 87 1.6",
+                                     "GB18030 1.7", "ISO_IR 192 1.8", "ISO_IR 100 1.9", ""));
+    EXPECT_THAT(find("PATIENT", {}), Contains("GB18030|" + gbkName + "|" + ji + "7|"));
 }
 
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
-    EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire"));
+    EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire [(0020,0011) SeriesNumber]"));
 
     // As an earlier version entered it, which took a backslash in a name.
     source.sql("UPDATE PATIENT SET PSURNAME = 'AB' || " +

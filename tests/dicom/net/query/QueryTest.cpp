@@ -42,7 +42,8 @@ void writeImage(const std::string& file, const Study& study, const std::string& 
     writeFile(file + ".pixels", pixels);
     writeFile(file,
               readFile(pydicomFile(uid == mrImage ? "test_files/MR_small.dcm" : "test_files/CT_small.dcm")));
-    outputOf("dcmodify -nb -mf PixelData=" + file + ".pixels" +
+    // In the default repertoire, so that no match carries a character set.
+    outputOf("dcmodify -nb -imt -ea SpecificCharacterSet -mf PixelData=" + file + ".pixels" +
              options("-i",
                      {"PatientID=" + study.patientID, "PatientName=" + study.name, "StudyDate=" + study.date,
                       "StudyTime=" + study.time, "AccessionNumber=" + study.accession, "StudyID=S" + parts[1],

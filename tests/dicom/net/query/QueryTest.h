@@ -30,7 +30,8 @@ inline const std::string gbName = ji + "^\xCD\xF5";
 inline const std::string gbkName = "\xCD\xF5^" + ji;
 } // namespace twoByte
 
-/// A server whose store was filled by storescu and entered into a data source by the indexer:
+/// A server whose store was filled by storescu and entered into a data source by the indexer, with images
+/// that name no character set:
 ///
 ///     patient                  study  date      time    accession  ID  series          images
 ///     P1   SMITH^JOHN          1.1    20200305  093000  A_1        S1  1.1.1  CT 1     1.1.1.1, 1.1.1.2
