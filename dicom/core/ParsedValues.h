@@ -100,7 +100,7 @@ public:
 
     PN() = default;
     /// `coding` is that of the data set or identifier that the name comes in: it splits the text.
-    PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::Iso2022)
+    PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::SingleByte)
         : GenericStringVR(std::string_view(source), coding), coding_(coding) {
         parse();
     }
@@ -123,7 +123,7 @@ public:
 private:
     void parse() final;
 
-    CharacterCoding coding_ = CharacterCoding::Iso2022;
+    CharacterCoding coding_ = CharacterCoding::SingleByte;
 };
 
 } // namespace dicom

@@ -247,7 +247,8 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         std::string row;
         CS characterSet = "";
     } cases[] = {
-        {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n"},
+        {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n",
+         "ISO 2022 IR 87"},
         {"Wang^XiaoDong", "Wang|XiaoDong|\n"},
         {"=" + wang + "==", "||=" + wang + "^==\n"},
         {"", "||=" + wang + "^==\n"},

@@ -51,7 +51,7 @@ private:
 
     std::string filter_;
     QueryLevel level_ = QueryLevel::Patient;
-    CharacterCoding keyCoding_ = CharacterCoding::Iso2022;
+    CharacterCoding keyCoding_ = CharacterCoding::SingleByte;
 };
 
 } // namespace dicom

@@ -154,6 +154,7 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
     // In GB18030 the second byte of qi is that of "^".
     const std::string wangQiming = "\xCD\xF5^\xAB\x5E\xC3\xF7";
     outputOf("dcmodify -nb -i 'SpecificCharacterSet=GB18030' " + original("1.3.1.1"));
+    outputOf("dcmodify -nb -i 'SpecificCharacterSet=\\ISO 2022 IR 87' " + original("1.5.1.1"));
     for (const auto& [uid, name] :
          {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}, {"1.3.1.1", wangQiming}}) {
         outputOf("dcmodify -nb -m 'PatientName=" + name + "' " + original(uid));
@@ -212,6 +213,56 @@ TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
                           {{ir87, "PatientID=" + jis + "\\'" + ascii + "?"}, {hiranoWithID}},
                       });
     expect("STUDY", {{{"PatientID=Q1"}, {"||500!|1.4|S4|"}}});
+}
+
+TEST_P(Find, ReadsTwoByteCharactersOnlyWhereTheSetOfTheirDataSetDeclaresThem) {
+    using namespace twoByte;
+    // In ISO 2022 IR 87 the second byte of oka (岡) is that of a comma, and those of miya (宮) and moto (本)
+    // are that of a backslash; in any other set they stand for themselves.
+    const std::string okada = jis + "2,ED" + ascii;
+    const std::string miyamoto = jis + "5\\K\\" + ascii + "^X";
+    std::filesystem::copy_file(original("1.5.1.1"), original("1.8.1.1"));
+    const auto send = [&](const std::string& characterSet, const std::string& id, const std::string& name) {
+        outputOf("dcmodify -nb -i " + shellWord("SpecificCharacterSet=" + characterSet) + " -m " +
+                 shellWord("PatientID=" + id) + " -m " + shellWord("PatientName=" + name) +
+                 " -m StudyInstanceUID=1.8 -m SeriesInstanceUID=1.8.1 -m SOPInstanceUID=1.8.1.1 " +
+                 original("1.8.1.1"));
+        if (characterSet.empty())
+            outputOf("dcmodify -nb -e SpecificCharacterSet " + original("1.8.1.1"));
+        return runCommand(tool("storescu -v") + " " + original("1.8.1.1")).output;
+    };
+    const struct {
+        std::string characterSet;
+        std::string id;
+        std::string name;
+    } undeclared[] = {
+        {"ISO_IR 100", okada, "OKADA"},
+        {"", okada, "OKADA"},
+        {"ISO_IR 100", "MIYAMOTO", miyamoto},
+        {"ISO_IR 192", "MIYAMOTO", miyamoto},
+    };
+    for (const auto& [characterSet, id, name] : undeclared) {
+        EXPECT_THAT(send(characterSet, id, name), HasSubstr("(Error: CannotUnderstand)"))
+            << characterSet << " " << name;
+        EXPECT_FALSE(std::filesystem::exists(application.storagePath(dicom::UI("1.8.1.1"))));
+    }
+    EXPECT_THAT(send("\\ISO 2022 IR 87", okada, miyamoto), HasSubstr("(Success)"));
+    outputOf(indexerIn(folder.path()));
+
+    const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
+    expect("PATIENT", {
+                          {{ir87, "PatientID=" + okada}, {miyamoto + "|" + okada + "|"}},
+                          {{"PatientID=" + okada}, {}},
+                          {{"SpecificCharacterSet=ISO_IR 100", "PatientID=" + okada}, {}},
+                      });
+    Peer peer = associate({.contexts = {{1, findUID}}});
+    for (const std::string characterSet : {"ISO_IR 100 ", "ISO_IR 192 "}) {
+        const std::string keys = implicitElement({0x0008, 0x0005}, characterSet) +
+                                 implicitElement({0x0008, 0x0052}, "PATIENT ") +
+                                 implicitElement({0x0010, 0x0010}, miyamoto);
+        EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900) << characterSet;
+        EXPECT_THAT(lastFailure(), HasSubstr("repertoire [(0010,0010) PatientsName]"));
+    }
 }
 
 TEST_P(Find, FailsForPatientsUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {
