@@ -117,6 +117,8 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<rangeDA>, "20230229", impossible},
         {checked<rangeDA>, "20200305-20201301", impossible},
         {checked<rangeDA>, "-00000000", impossible},
+        {checked<rangeDA>, "00000101", impossible},
+        {checked<rangeDA>, "00010101-", "00010101-"},
     };
     for (const auto& [check, text, expected] : cases)
         EXPECT_EQ(check(text), expected) << text;

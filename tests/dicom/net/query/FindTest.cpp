@@ -103,6 +103,26 @@ TEST_P(Find, MatchesStudiesByDateTimeNumbersAndUIDs) {
                     });
 }
 
+TEST_P(Find, TakesADateOfTheYearZeroForNoDateAndRefusesItAsAKey) {
+    const auto send = [&](const std::string& uid, const std::string& date) {
+        outputOf("dcmodify -nb -m StudyDate=" + date + " " + original(uid));
+        outputOf(tool("storescu") + " " + original(uid));
+    };
+    send("1.4.1.1", "00000101");
+    send("1.5.1.1", "00010101");
+    outputOf(indexerIn(folder.path()));
+
+    expect("STUDY", {
+                        {{"StudyDate=", "StudyID=S4"}, {"||500!|1.4|S4|"}},
+                        {{"StudyDate=00010101"}, {"00010101|000000||1.5|S5|"}},
+                        {{"StudyDate=-00011231"}, {"00010101|000000||1.5|S5|"}},
+                    });
+    for (const std::string date : {"00000101", "00000101-20200101", "-00001231"})
+        EXPECT_THAT(runCommand(tool("findscu -v") + keyOptions("STUDY", {"StudyDate=" + date})).output,
+                    HasSubstr("Error: DataSetDoesNotMatchSOPClass"))
+            << date;
+}
+
 TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
     expect("SERIES", {
                          {{"StudyInstanceUID=1.1"}, {"CT|1.1.1|1|", "MR|1.1.2|2|"}},
