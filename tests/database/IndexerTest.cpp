@@ -73,7 +73,12 @@ protected:
         return text;
     }
 
-    std::string index() { return outputOf(indexerIn(folder.path())); }
+    /// Its output. Its exit status says whether it left out a file.
+    std::string index() {
+        const auto [exitCode, output] = runCommand(indexerIn(folder.path()));
+        EXPECT_EQ(exitCode, output.ends_with(" 0 left out\n") ? 0 : 2) << output;
+        return output;
+    }
 
     std::string rowCounts() {
         return source.sql("SELECT (SELECT count(*) FROM PATIENT), (SELECT count(*) FROM STUDY),"
