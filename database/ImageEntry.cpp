@@ -4,8 +4,6 @@
 #include "dicom/net/query/DataSource.h"
 #include "platform/OdbcConnection.h"
 
-#include <chrono>
-
 namespace database {
 namespace {
 
@@ -24,8 +22,7 @@ std::string termOf(const StringVR& value) {
 
 // Anonymisers leave dates such as 00000000, which no database takes.
 std::string termOf(const DA& date) {
-    const bool exists = date.year > 0 && (std::chrono::year(date.year) / date.month / date.day).ok();
-    return exists ? sqlDate(date.toString()) : null;
+    return date.isPossible() ? sqlDate(date.toString()) : null;
 }
 
 std::string termOf(const TM& time) {

@@ -1,6 +1,7 @@
 // kelvane-index: run in the server's working directory, it enters the images of object-pool/ into the data
-// source, which it first brings up to date if an earlier version made it. It fails if the database does; a
-// file that has to be left out is only reported.
+// source, which it first brings up to date if an earlier version made it. It fails if the database does. A
+// file that has to be left out is reported and the others are entered, but the run ends with its own status,
+// so that a scheduled run raises an alarm.
 
 #include "database/Indexer.h"
 #include "database/Upgrade.h"
@@ -9,6 +10,13 @@
 
 #include <cstdlib>
 #include <iostream>
+
+namespace {
+
+/// Every image was entered, or is known already, except some that the run named and left out.
+constexpr int imagesLeftOut = 2;
+
+} // namespace
 
 int main(int argc, char**) {
     if (argc > 1) {
@@ -29,7 +37,9 @@ int main(int argc, char**) {
         const auto [added, alreadyKnown, leftOut, refused] = database::indexStore(connection);
         std::cout << added << " added, " << alreadyKnown << " already known, " << leftOut + refused
                   << " left out\n";
-        return refused == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        if (refused > 0)
+            return EXIT_FAILURE;
+        return leftOut > 0 ? imagesLeftOut : EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         std::cerr << "kelvane-index: " << failure.what() << '\n';
         return EXIT_FAILURE;

@@ -147,7 +147,7 @@ private:
 
     DStreamBase& stream_;
     const TransferSyntax* syntax_;
-    CharacterCoding characterCoding_ = CharacterCoding::Iso2022;
+    CharacterCoding characterCoding_ = CharacterCoding::SingleByte;
     std::optional<std::uint16_t> onlyGroup_;
     /// The stream position at which the innermost item or value of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;

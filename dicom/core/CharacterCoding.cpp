@@ -12,16 +12,23 @@ constexpr unsigned char escape = 0x1B;
 } // namespace
 
 CharacterCoding codingOf(std::span<const CS> specificCharacterSet) {
-    const auto isGb = [](const CS& term) { return term.text == "GB18030" || term.text == "GBK"; };
-    return std::ranges::any_of(specificCharacterSet, isGb) ? CharacterCoding::Gb18030
-                                                           : CharacterCoding::Iso2022;
+    const auto names = [specificCharacterSet](std::string_view first, std::string_view second) {
+        return std::ranges::any_of(specificCharacterSet,
+                                   [&](const CS& term) { return term.text == first || term.text == second; });
+    };
+    if (names("GB18030", "GBK"))
+        return CharacterCoding::Gb18030;
+    if (names("ISO 2022 IR 87", "ISO 2022 IR 159"))
+        return CharacterCoding::Iso2022Japanese;
+    return CharacterCoding::SingleByte;
 }
 
 std::size_t CharacterReader::next() {
     while (at_ < text_.size()) {
         if (beginsGbCharacter())
             at_ += gbCharacterLength();
-        else if (coding_ == CharacterCoding::Iso2022 && static_cast<unsigned char>(text_[at_]) == escape)
+        else if (coding_ == CharacterCoding::Iso2022Japanese &&
+                 static_cast<unsigned char>(text_[at_]) == escape)
             readEscapeSequence();
         else if (inTwoByteSet_ && isGraphic(at_))
             at_ += isGraphic(at_ + 1) ? 2 : 1;

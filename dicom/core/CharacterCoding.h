@@ -17,10 +17,15 @@ namespace dicom {
 struct CS;
 
 /// Follows from the Specific Character Set of a data set, which its items share unless they name their own.
+/// A text is read only in the set that it declares: bytes that would make characters of several bytes in
+/// another set are characters of their own, as every reader in the declared set takes them.
 enum class CharacterCoding {
-    /// The default repertoire, ISO 8859, UTF-8 and ISO 2022: a byte below 80 stands for itself, unless ISO
-    /// 2022 has designated a set of two-byte characters to G0.
-    Iso2022,
+    /// The default repertoire, ISO 8859, UTF-8, and the sets that ISO 2022 designates to G1: every byte below
+    /// 80 stands for itself, an escape and what follows it too.
+    SingleByte,
+    /// ISO 2022 IR 87 and ISO 2022 IR 159, whose sets of two-byte characters ISO 2022 designates to G0: a
+    /// byte below 80 stands for itself, unless such a set has been designated.
+    Iso2022Japanese,
     /// GB18030, and GBK, its subset: a byte from 81 to FE begins a character of two or four bytes, whose
     /// second byte may be that of "^" or "\".
     Gb18030,

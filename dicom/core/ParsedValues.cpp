@@ -57,7 +57,7 @@ bool DA::isPossible() const {
     const std::chrono::year_month_day date{std::chrono::year(year),
                                            std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
-    return date.ok();
+    return year >= 1 && date.ok();
 }
 
 void TM::parse() {

@@ -52,7 +52,8 @@ public:
     /// The start of the day, in local time.
     std::time_t toCTime() const;
 
-    /// Whether the fields name a day of the calendar.
+    /// Whether the fields name a day of the calendar from the year 1 on. The year 0000, which anonymisers
+    /// leave, names none: databases disagree on whether it is 1 BC or no year at all.
     bool isPossible() const;
 
     int year = 0;
@@ -100,7 +101,7 @@ public:
 
     PN() = default;
     /// `coding` is that of the data set or identifier that the name comes in: it splits the text.
-    PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::Iso2022)
+    PN(const TextSource auto& source, CharacterCoding coding = CharacterCoding::SingleByte)
         : GenericStringVR(std::string_view(source), coding), coding_(coding) {
         parse();
     }
@@ -123,7 +124,7 @@ public:
 private:
     void parse() final;
 
-    CharacterCoding coding_ = CharacterCoding::Iso2022;
+    CharacterCoding coding_ = CharacterCoding::SingleByte;
 };
 
 } // namespace dicom

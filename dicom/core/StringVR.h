@@ -44,11 +44,11 @@ public:
     GenericStringVR() = default;
     /// `coding` is that of the data set, identifier or row that the text comes from. Constants and settings
     /// are in the default repertoire.
-    GenericStringVR(const char* source, CharacterCoding coding = CharacterCoding::Iso2022)
+    GenericStringVR(const char* source, CharacterCoding coding = CharacterCoding::SingleByte)
         : GenericStringVR(std::string_view(source), coding) {}
-    GenericStringVR(const std::string& source, CharacterCoding coding = CharacterCoding::Iso2022)
+    GenericStringVR(const std::string& source, CharacterCoding coding = CharacterCoding::SingleByte)
         : GenericStringVR(std::string_view(source), coding) {}
-    GenericStringVR(std::string_view source, CharacterCoding coding = CharacterCoding::Iso2022) {
+    GenericStringVR(std::string_view source, CharacterCoding coding = CharacterCoding::SingleByte) {
         text = source;
         check(coding);
     }

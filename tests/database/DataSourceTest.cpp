@@ -78,7 +78,7 @@ TEST(DataSource, SQLiteLooksUpTheStartOfAPatternInAnIndex) {
     const DataSource source(Engine::SQLite);
     std::string plan;
     connect().select("EXPLAIN QUERY PLAN SELECT * FROM PATIENT WHERE " +
-                         matchClause("PSURNAME", "SM?TH*", CharacterCoding::Iso2022),
+                         matchClause("PSURNAME", "SM?TH*", CharacterCoding::SingleByte),
                      [&](OdbcConnection::Row row) { plan += row.back(); });
     EXPECT_THAT(plan, StartsWith("SEARCH PATIENT USING INDEX PATIENT_BY_SURNAME"));
 }

@@ -73,7 +73,12 @@ protected:
         return text;
     }
 
-    std::string index() { return outputOf(indexerIn(folder.path())); }
+    /// Its output. Its exit status says whether it left out a file.
+    std::string index() {
+        const auto [exitCode, output] = runCommand(indexerIn(folder.path()));
+        EXPECT_EQ(exitCode, output.ends_with(" 0 left out\n") ? 0 : 2) << output;
+        return output;
+    }
 
     std::string rowCounts() {
         return source.sql("SELECT (SELECT count(*) FROM PATIENT), (SELECT count(*) FROM STUDY),"
@@ -247,7 +252,8 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         std::string row;
         CS characterSet = "";
     } cases[] = {
-        {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n"},
+        {"Wang^XiaoDong^^=" + wang + "^Xiao=" + ma + "^^Z", "Wang|XiaoDong|=" + wang + "^Xiao=" + ma + "^\n",
+         "ISO 2022 IR 87"},
         {"Wang^XiaoDong", "Wang|XiaoDong|\n"},
         {"=" + wang + "==", "||=" + wang + "^==\n"},
         {"", "||=" + wang + "^==\n"},
@@ -289,7 +295,7 @@ TEST_P(Indexer, WritesTheTextsOfAPatientAndAStudyWithTheCharacterSetOfTheirImage
     };
     for (const auto& [image, name, accession, studyID, terms, rows] : cases) {
         store(image, [&](DataSet& content) {
-            content.set(attr::PatientsName, name);
+            content.set(attr::PatientsName, PN(name, codingOf(terms)));
             content.set(attr::AccessionNumber, accession);
             content.set(attr::StudyID, studyID);
             MultiValue<CS> characterSet;

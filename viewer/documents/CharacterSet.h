@@ -73,7 +73,7 @@ private:
     QString decodeIso2022(std::string_view bytes) const;
 
     Form form_ = Form::Undeclared;
-    dicom::CharacterCoding coding_ = dicom::CharacterCoding::Iso2022;
+    dicom::CharacterCoding coding_ = dicom::CharacterCoding::SingleByte;
     Designations initial_;
     /// Whether escape sequences switch sets; with the terms that are not ISO 2022 they stand for themselves.
     bool switches_ = false;

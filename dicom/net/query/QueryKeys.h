@@ -21,7 +21,7 @@ struct QueryKeys {
     QueryLevel level = QueryLevel::Patient;
     /// That of the identifier's Specific Character Set, in which the texts tell their wildcards and list
     /// separators from the bytes within a character.
-    CharacterCoding coding = CharacterCoding::Iso2022;
+    CharacterCoding coding = CharacterCoding::SingleByte;
 
     std::string surname;
     std::string givenName;

@@ -40,6 +40,7 @@ const std::string yamamotoOsamu = jis + ";3K\\" + ascii + "^" + jis + "=$" + asc
 const std::string miyazakiHospital = jis + "5\\:jBg3XIB1!" + ascii;
 const std::string jiOfGbk = "\x87\\";
 constexpr auto gb = CharacterCoding::Gb18030;
+constexpr auto jp = CharacterCoding::Iso2022Japanese;
 
 TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
     const struct {
@@ -83,11 +84,14 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<PN>, "SMITH^\0^X"s, badCharacter},
         {checked<PN>, "SMITH^JOHN\0"s, "SMITH^JOHN"},
         {checked<PN>, "AB\\CD^EF", badCharacter},
-        {checked<PN>, yamamotoOsamu, yamamotoOsamu},
-        {checked<PN>, jis + "5\\" + ascii + "\\", badCharacter},
-        {checked<PN>, jis + "5\\K\\" + ascii, jis + "5\\K\\" + ascii},
-        {checked<LO>, miyazakiHospital, miyazakiHospital},
-        {checked<SH>, jis + "G\\@\\" + ascii, jis + "G\\@\\" + ascii},
+        {checked<PN, jp>, yamamotoOsamu, yamamotoOsamu},
+        {checked<PN, jp>, jis + "5\\" + ascii + "\\", badCharacter},
+        {checked<PN, jp>, jis + "5\\K\\" + ascii, jis + "5\\K\\" + ascii},
+        {checked<LO, jp>, miyazakiHospital, miyazakiHospital},
+        {checked<SH, jp>, jis + "G\\@\\" + ascii, jis + "G\\@\\" + ascii},
+        // Where no set of two-byte characters is declared, an escape designates nothing.
+        {checked<PN>, yamamotoOsamu, badCharacter},
+        {checked<LO>, miyazakiHospital, badCharacter},
         {checked<SH, gb>, jiOfGbk, jiOfGbk},
         {checked<SH>, jiOfGbk, badCharacter},
         {checked<LO, gb>, jiOfGbk + "\\" + jiOfGbk, badCharacter},
@@ -113,6 +117,8 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<rangeDA>, "20230229", impossible},
         {checked<rangeDA>, "20200305-20201301", impossible},
         {checked<rangeDA>, "-00000000", impossible},
+        {checked<rangeDA>, "00000101", impossible},
+        {checked<rangeDA>, "00010101-", "00010101-"},
     };
     for (const auto& [check, text, expected] : cases)
         EXPECT_EQ(check(text), expected) << text;
@@ -175,7 +181,7 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes
     const struct {
         std::string text;
         Groups groups;
-        CharacterCoding coding = CharacterCoding::Iso2022;
+        CharacterCoding coding = jp;
     } cases[] = {
         {"", {{"", ""}}},
         {"Doe^Jane^Q^Dr^Jr", {{"Doe", "Jane"}}},
@@ -196,6 +202,9 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes
         {"A\x1B^B", {{"A\x1B", "B"}}},
         {gbWang + "^" + qiMing, {{gbWang, qiMing}}, gb},
         {gbWang + "^" + qiMing, {{gbWang, "\xAB"}}},
+        {katakana + "^x=" + jis + "$^" + roman,
+         {{katakana, "x"}, {jis + "$", roman}},
+         CharacterCoding::SingleByte},
         {"Wang^Qiming=" + gbWang + "^" + qiMing, {{"Wang", "Qiming"}, {gbWang, qiMing}}, gb},
         {ji + "^" + fourBytes + ji + "^" + ji, {{ji, fourBytes + ji}}, gb},
         {fourBytes + "^" + ji + "=" + ji, {{fourBytes, ji}, {ji, ""}}, gb},
@@ -210,12 +219,12 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes
 TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {
     rangeDA range;
     range.text = "-20000305 ";
-    range.validate(CharacterCoding::Iso2022);
+    range.validate(CharacterCoding::SingleByte);
     EXPECT_EQ(range.kind, RangeKind::UpTo);
     EXPECT_EQ(range.to.month, 3);
 
     range.text = "";
-    range.validate(CharacterCoding::Iso2022);
+    range.validate(CharacterCoding::SingleByte);
     EXPECT_TRUE(range.isEmpty);
     EXPECT_EQ(range.kind, RangeKind::Single);
 }

@@ -23,7 +23,7 @@ struct Node {
     std::uint16_t inUseFlag = Seq_006E::inUse;
     std::string patientsName = {};
     /// That of the directory or of the record, in which the name is written.
-    CharacterCoding nameCoding = CharacterCoding::Iso2022;
+    CharacterCoding nameCoding = CharacterCoding::SingleByte;
     std::vector<CS> characterSet = {};
 };
 

@@ -50,10 +50,16 @@ imageSending(const Attribute<Holder>& attribute, const std::string& written, con
     return dataSet.replace(dataSet.find(written), written.size(), sent);
 }
 
-/// An image of the class in which the attribute, set to hold "12", holds the bytes `sent` instead.
+/// An image of the class and the Specific Character Set in which the attribute, set to hold "12", holds the
+/// bytes `sent` instead.
 template <class Holder>
-std::string imageSending(ImageClass imageClass, const Attribute<Holder>& attribute, std::string_view sent) {
+std::string imageSending(ImageClass imageClass,
+                         const Attribute<Holder>& attribute,
+                         std::string_view sent,
+                         const MultiValue<CS>& characterSet = {}) {
     const auto image = SampleImage{.imageClass = imageClass}.make();
+    if (!characterSet.values.empty())
+        image->content().set(attr::SpecificCharacterSet, characterSet);
     image->content().set(attribute, Holder{"12"});
     std::string dataSet = encode(image->content(), ImplicitVRLittleEndian::syntax);
     const std::string written = implicitElement(attribute.tag, "12");
@@ -210,18 +216,9 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0020) PatientID]");
     EXPECT_EQ(store(imageWith(attr::PatientID, "SMITH,J")), 0xC000);
     EXPECT_EQ(lastFailure(), "its ID holds a comma, which a key takes for a list [(0010,0020) PatientID]");
-    // In ISO 2022 IR 87 the second byte of shiri (尻) is that of a comma.
-    EXPECT_EQ(store(imageWith(attr::PatientID, "\x1B$B?,\x1B(B")), 0);
     EXPECT_EQ(store(imageSending(attr::PatientsName, "AB_CD", "AB\\CD")), 0xC000);
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
-    // In ISO 2022 IR 87 the second bytes of miya (宮) and moto (本) are those of a backslash.
-    const std::string miyamoto = "\x1B$B5\\K\\\x1B(B";
-    EXPECT_EQ(store(imageSending(attr::PatientsName, miyamoto + "_X", miyamoto + "\\X")), 0xC000);
-    EXPECT_EQ(lastFailure(),
-              "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
-    EXPECT_EQ(store(imageWith(attr::PatientsName, miyamoto)), 0);
-    EXPECT_THAT(storedFile(), testing::HasSubstr(implicitElement(attr::PatientsName.tag, miyamoto)));
     EXPECT_EQ(store(good + "AAAAA"), 0xC000);
     EXPECT_EQ(lastFailure(), "5 bytes at offset 0x" + toHexString(static_cast<std::uint32_t>(good.size())) +
                                  " follow the last element, and make no element");
@@ -236,6 +233,48 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(store(withEmptyReferences({}, ElementReader::maxPartsFromPeer + 1)), 0xC000);
     EXPECT_EQ(lastFailure(),
               "The data set has too many values and items [(0008,1140) ReferencedImageSequence]");
+}
+
+TEST_F(Store, ReadsATextAsTwoByteCharactersOnlyWhereItsCharacterSetDeclaresThem) {
+    // In ISO 2022 IR 87 the second byte of oka (岡) is that of a comma, and the second bytes of miya (宮) and
+    // moto (本) are those of a backslash. In any other set they stand for themselves.
+    const std::string okada = "\x1B$B2,ED\x1B(B";
+    const std::string miyamoto = "\x1B$B5\\K\\\x1B(B";
+    const MultiValue<CS> ir87{"", "ISO 2022 IR 87"};
+    const MultiValue<CS> ir159{"", "ISO 2022 IR 159"};
+    const MultiValue<CS> latin1{"ISO_IR 100"};
+    const MultiValue<CS> korean{"", "ISO 2022 IR 149"};
+    const MultiValue<CS> utf8{"ISO_IR 192"};
+    const auto sending = [](const auto& attribute, const std::string& sent, const MultiValue<CS>& set) {
+        return imageSending(ImageClass::CT, attribute, sent, set);
+    };
+    const std::string comma = "its ID holds a comma, which a key takes for a list [(0010,0020) PatientID]";
+    const std::string backslash =
+        "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]";
+    const struct {
+        std::string sent;
+        std::string failure;
+    } cases[] = {
+        {sending(attr::PatientID, okada, ir87), ""},
+        {sending(attr::PatientID, okada, {}), comma},
+        {sending(attr::PatientID, okada, latin1), comma},
+        {sending(attr::PatientID, okada, korean), comma},
+        {sending(attr::PatientsName, miyamoto + "^X", ir87), ""},
+        {sending(attr::PatientsName, miyamoto + "^X", ir159), ""},
+        {sending(attr::PatientsName, miyamoto + "\\X", ir87), backslash},
+        {sending(attr::PatientsName, miyamoto + "^X", latin1), backslash},
+        {sending(attr::PatientsName, miyamoto + "^X", utf8), backslash},
+        {sending(attr::PatientsName, miyamoto + "^X", {}), backslash},
+    };
+    for (const auto& [sent, failure] : cases) {
+        if (failure.empty()) {
+            EXPECT_EQ(store(sent), 0) << sent;
+            EXPECT_TRUE(storedFile().ends_with(sent)) << sent;
+        } else {
+            EXPECT_EQ(store(sent), 0xC000) << sent;
+            EXPECT_EQ(lastFailure(), failure) << sent;
+        }
+    }
 }
 
 TEST_F(Store, RefusesAnElementThatItKeepsBelowOneBeforeItOrRepeatedAndTakesThemInOrder) {

@@ -103,6 +103,26 @@ TEST_P(Find, MatchesStudiesByDateTimeNumbersAndUIDs) {
                     });
 }
 
+TEST_P(Find, TakesADateOfTheYearZeroForNoDateAndRefusesItAsAKey) {
+    const auto send = [&](const std::string& uid, const std::string& date) {
+        outputOf("dcmodify -nb -m StudyDate=" + date + " " + original(uid));
+        outputOf(tool("storescu") + " " + original(uid));
+    };
+    send("1.4.1.1", "00000101");
+    send("1.5.1.1", "00010101");
+    outputOf(indexerIn(folder.path()));
+
+    expect("STUDY", {
+                        {{"StudyDate=", "StudyID=S4"}, {"||500!|1.4|S4|"}},
+                        {{"StudyDate=00010101"}, {"00010101|000000||1.5|S5|"}},
+                        {{"StudyDate=-00011231"}, {"00010101|000000||1.5|S5|"}},
+                    });
+    for (const std::string date : {"00000101", "00000101-20200101", "-00001231"})
+        EXPECT_THAT(runCommand(tool("findscu -v") + keyOptions("STUDY", {"StudyDate=" + date})).output,
+                    HasSubstr("Error: DataSetDoesNotMatchSOPClass"))
+            << date;
+}
+
 TEST_P(Find, MatchesSeriesAndImagesThroughTheLevelsAbove) {
     expect("SERIES", {
                          {{"StudyInstanceUID=1.1"}, {"CT|1.1.1|1|", "MR|1.1.2|2|"}},
@@ -154,6 +174,7 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
     // In GB18030 the second byte of qi is that of "^".
     const std::string wangQiming = "\xCD\xF5^\xAB\x5E\xC3\xF7";
     outputOf("dcmodify -nb -i 'SpecificCharacterSet=GB18030' " + original("1.3.1.1"));
+    outputOf("dcmodify -nb -i 'SpecificCharacterSet=\\ISO 2022 IR 87' " + original("1.5.1.1"));
     for (const auto& [uid, name] :
          {std::pair("1.4.1.1", wang), {"1.5.1.1", yamada}, {"1.3.1.1", wangQiming}}) {
         outputOf("dcmodify -nb -m 'PatientName=" + name + "' " + original(uid));
@@ -163,10 +184,10 @@ TEST_P(Find, ReturnsEveryGroupOfANameWholeAndMatchesTheFirst) {
     outputOf(indexerIn(folder.path()));
 
     expect("PATIENT", {
-                          {{"PatientID=Q*"}, {wang + "|Q1|", yamada + "|Q22|"}},
+                          {{"PatientID=Q*"}, {wang + "|Q1|", "\\ISO 2022 IR 87|" + yamada + "|Q22|"}},
                           {{"PatientName=Wang"}, {wang + "|Q1|"}},
                           {{"PatientName=*^XiaoDong"}, {wang + "|Q1|"}},
-                          {{"PatientName=Yamada^T*"}, {yamada + "|Q22|"}},
+                          {{"PatientName=Yamada^T*"}, {"\\ISO 2022 IR 87|" + yamada + "|Q22|"}},
                           {{"SpecificCharacterSet=GB18030", "PatientName=" + wangQiming},
                            {"GB18030|" + wangQiming + "|P2|"}},
                           {{"SpecificCharacterSet=GB18030", "PatientName=*^\xAB\x5E*"},
@@ -214,6 +235,56 @@ TEST_P(Find, TakesNoByteWithinACharacterForADelimiterAWildcardOrAnEscape) {
                           {{ir87, "PatientID=" + jis + "\\'" + ascii + "?"}, {hiranoWithID}},
                       });
     expect("STUDY", {{{"PatientID=Q1"}, {inIr87 + "||500!|1.4|S4|"}}});
+}
+
+TEST_P(Find, ReadsTwoByteCharactersOnlyWhereTheSetOfTheirDataSetDeclaresThem) {
+    using namespace twoByte;
+    // In ISO 2022 IR 87 the second byte of oka (岡) is that of a comma, and those of miya (宮) and moto (本)
+    // are that of a backslash; in any other set they stand for themselves.
+    const std::string okada = jis + "2,ED" + ascii;
+    const std::string miyamoto = jis + "5\\K\\" + ascii + "^X";
+    std::filesystem::copy_file(original("1.5.1.1"), original("1.8.1.1"));
+    const auto send = [&](const std::string& characterSet, const std::string& id, const std::string& name) {
+        outputOf("dcmodify -nb -i " + shellWord("SpecificCharacterSet=" + characterSet) + " -m " +
+                 shellWord("PatientID=" + id) + " -m " + shellWord("PatientName=" + name) +
+                 " -m StudyInstanceUID=1.8 -m SeriesInstanceUID=1.8.1 -m SOPInstanceUID=1.8.1.1 " +
+                 original("1.8.1.1"));
+        if (characterSet.empty())
+            outputOf("dcmodify -nb -e SpecificCharacterSet " + original("1.8.1.1"));
+        return runCommand(tool("storescu -v") + " " + original("1.8.1.1")).output;
+    };
+    const struct {
+        std::string characterSet;
+        std::string id;
+        std::string name;
+    } undeclared[] = {
+        {"ISO_IR 100", okada, "OKADA"},
+        {"", okada, "OKADA"},
+        {"ISO_IR 100", "MIYAMOTO", miyamoto},
+        {"ISO_IR 192", "MIYAMOTO", miyamoto},
+    };
+    for (const auto& [characterSet, id, name] : undeclared) {
+        EXPECT_THAT(send(characterSet, id, name), HasSubstr("(Error: CannotUnderstand)"))
+            << characterSet << " " << name;
+        EXPECT_FALSE(std::filesystem::exists(application.storagePath(dicom::UI("1.8.1.1"))));
+    }
+    EXPECT_THAT(send("\\ISO 2022 IR 87", okada, miyamoto), HasSubstr("(Success)"));
+    outputOf(indexerIn(folder.path()));
+
+    const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
+    expect("PATIENT", {
+                          {{ir87, "PatientID=" + okada}, {"\\ISO 2022 IR 87|" + miyamoto + "|" + okada + "|"}},
+                          {{"PatientID=" + okada}, {}},
+                          {{"SpecificCharacterSet=ISO_IR 100", "PatientID=" + okada}, {}},
+                      });
+    Peer peer = associate({.contexts = {{1, findUID}}});
+    for (const std::string characterSet : {"ISO_IR 100 ", "ISO_IR 192 "}) {
+        const std::string keys = implicitElement({0x0008, 0x0005}, characterSet) +
+                                 implicitElement({0x0008, 0x0052}, "PATIENT ") +
+                                 implicitElement({0x0010, 0x0010}, miyamoto);
+        EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900) << characterSet;
+        EXPECT_THAT(lastFailure(), HasSubstr("repertoire [(0010,0010) PatientsName]"));
+    }
 }
 
 TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceUpToDate) {

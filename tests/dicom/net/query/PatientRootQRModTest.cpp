@@ -59,11 +59,13 @@ TEST(PatientRootQRMod, AKeyThatIsAbsentEmptyOrBlankConstrainsNothing) {
 
 TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteThatTheKeyHolds) {
     // In ISO 2022 IR 87 the second byte of hei (平) is that of "?", of moto (本) that of a backslash, of
-    // shiri (尻) that of a comma, and natsume (棗) has those of a backslash and a quote; in GBK the second
-    // byte of ji (嘰) is that of a backslash, and the four bytes of a character of GB18030 end in a digit.
+    // shiri (尻) and oka (岡) that of a comma, and natsume (棗) has those of a backslash and a quote; in GBK
+    // the second byte of ji (嘰) is that of a backslash, and the four bytes of a character of GB18030 end in
+    // a digit.
     const std::string jis = "\x1B$B";
     const std::string ascii = "\x1B(B";
     const std::string hirano = jis + "J?Ln" + ascii;
+    const std::string okada = jis + "2,ED" + ascii;
     const std::string ir87 = "\\ISO 2022 IR 87 ";
     const struct {
         std::string characterSet;
@@ -92,7 +94,11 @@ TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteT
          "PPATIENTID IN ('" + jis + ";3K\\" + ascii + "','" + jis + "\\''" + ascii + "')"},
         {"GBK ", {0x0010, 0x0010}, "\x87\\*", "PSURNAME LIKE '\x87\\%' ESCAPE '!'"},
         {"GB18030 ", {0x0010, 0x0020}, "\x95\x32\x82\x36?", "PPATIENTID LIKE '\x95\x32\x82\x36_' ESCAPE '!'"},
-        {"", {0x0010, 0x0010}, hirano, "PSURNAME='" + hirano + "'"},
+        // Where no set of two-byte characters is declared, an escape designates nothing.
+        {"", {0x0010, 0x0010}, hirano, "PSURNAME LIKE '" + jis + "J_Ln" + ascii + "' ESCAPE '!'"},
+        {"ISO_IR 100", {0x0010, 0x0020}, okada, "PPATIENTID IN ('" + jis + "2','ED" + ascii + "')"},
+        {"", {0x0010, 0x0020}, okada, "PPATIENTID IN ('" + jis + "2','ED" + ascii + "')"},
+        {ir87, {0x0010, 0x0020}, okada, "PPATIENTID='" + okada + "'"},
     };
     for (const auto& [characterSet, tag, key, clause] : cases) {
         const PatientRootQRMod identifier =
