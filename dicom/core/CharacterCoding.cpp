@@ -23,6 +23,11 @@ CharacterCoding codingOf(std::span<const CS> specificCharacterSet) {
     return CharacterCoding::SingleByte;
 }
 
+bool allowsEscapes(std::span<const CS> specificCharacterSet) {
+    return std::ranges::any_of(specificCharacterSet,
+                               [](const CS& term) { return term.text.starts_with("ISO 2022"); });
+}
+
 std::size_t CharacterReader::next() {
     while (at_ < text_.size()) {
         if (beginsGbCharacter())

@@ -28,6 +28,17 @@ const PN& matchableName(const PN& name) {
     return name;
 }
 
+// A key that holds an escape where the identifier's set allows none was written in a set that the identifier
+// does not name, such as a Patient ID in ISO 2022 IR 87 whose kanji hold the byte of a comma: what it would
+// match cannot be told.
+template <class Value>
+const Value& declared(const Value& key, const Attribute<Value>& attribute, bool escapesAllowed) {
+    if (!escapesAllowed && key.text.find('\x1B') != std::string::npos)
+        throw blamed(DVREncodingException("an escape where the Specific Character Set allows none"),
+                     attribute.tag, attribute.name);
+    return key;
+}
+
 template <class Range, class Format>
 RangeTexts rangeTexts(const Range& range, Format format) {
     if (range.text.empty())
@@ -44,17 +55,21 @@ RangeTexts rangeTexts(const Range& range, Format format) {
 
 // Dates and times have a value even while they are absent; the other keys are then empty.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
-    const PN& name = matchableName(identifier.getPatientsName());
+    const std::vector<CS>& characterSet = identifier.getSpecificCharacterSet().values;
+    const bool escapesAllowed = allowsEscapes(characterSet);
+    const PN& name =
+        matchableName(declared(identifier.getPatientsName(), attr::PatientsName, escapesAllowed));
     return {
         .level = levelOf(identifier),
-        .coding = codingOf(identifier.getSpecificCharacterSet().values),
+        .coding = codingOf(characterSet),
         .surname = unlessBlank(name.familyName()),
         .givenName = unlessBlank(name.givenName()),
-        .patientID = unlessBlank(identifier.getPatientID().text),
+        .patientID = unlessBlank(declared(identifier.getPatientID(), attr::PatientID, escapesAllowed).text),
         .studyDate = identifier.hasStudyDate() ? dateRangeTexts(identifier.getStudyDate()) : RangeTexts(),
         .studyTime = identifier.hasStudyTime() ? timeRangeTexts(identifier.getStudyTime()) : RangeTexts(),
-        .accessionNumber = unlessBlank(identifier.getAccessionNumber().text),
-        .studyID = unlessBlank(identifier.getStudyID().text),
+        .accessionNumber = unlessBlank(
+            declared(identifier.getAccessionNumber(), attr::AccessionNumber, escapesAllowed).text),
+        .studyID = unlessBlank(declared(identifier.getStudyID(), attr::StudyID, escapesAllowed).text),
         .studyInstanceUIDs = uidListText(identifier.getStudyInstanceUID()),
         .modality = unlessBlank(identifier.getModality().text),
         .seriesNumber = identifier.getSeriesNumber().text,

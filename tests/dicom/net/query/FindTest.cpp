@@ -272,18 +272,27 @@ TEST_P(Find, ReadsTwoByteCharactersOnlyWhereTheSetOfTheirDataSetDeclaresThem) {
     outputOf(indexerIn(folder.path()));
 
     const std::string ir87 = "SpecificCharacterSet=\\ISO 2022 IR 87";
-    expect("PATIENT", {
-                          {{ir87, "PatientID=" + okada}, {"\\ISO 2022 IR 87|" + miyamoto + "|" + okada + "|"}},
-                          {{"PatientID=" + okada}, {}},
-                          {{"SpecificCharacterSet=ISO_IR 100", "PatientID=" + okada}, {}},
-                      });
+    expect("PATIENT", {{{ir87, "PatientID=" + okada}, {"\\ISO 2022 IR 87|" + miyamoto + "|" + okada + "|"}}});
+    // Elsewhere the comma in oka is a list separator, and the backslash in miya one between values; but an
+    // escape that the set does not allow says that the key is in a set that the identifier does not name.
     Peer peer = associate({.contexts = {{1, findUID}}});
-    for (const std::string characterSet : {"ISO_IR 100 ", "ISO_IR 192 "}) {
-        const std::string keys = implicitElement({0x0008, 0x0005}, characterSet) +
-                                 implicitElement({0x0008, 0x0052}, "PATIENT ") +
-                                 implicitElement({0x0010, 0x0010}, miyamoto);
-        EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900) << characterSet;
-        EXPECT_THAT(lastFailure(), HasSubstr("repertoire [(0010,0010) PatientsName]"));
+    const auto keyIn = [](const std::string& characterSet, dicom::Tag tag, const std::string& text) {
+        return (characterSet.empty() ? "" : implicitElement({0x0008, 0x0005}, characterSet)) +
+               implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement(tag, text);
+    };
+    const struct {
+        std::string keys;
+        std::string failure;
+    } refused[] = {
+        {keyIn("", {0x0010, 0x0020}, okada), "allows none [(0010,0020) PatientID]"},
+        {keyIn("ISO_IR 100", {0x0010, 0x0020}, okada), "allows none [(0010,0020) PatientID]"},
+        {keyIn("ISO_IR 100", {0x0010, 0x0010}, miyamoto), "repertoire [(0010,0010) PatientsName]"},
+        {keyIn("ISO_IR 192", {0x0010, 0x0010}, miyamoto), "repertoire [(0010,0010) PatientsName]"},
+        {keyIn("ISO_IR 192", {0x0010, 0x0010}, okada), "allows none [(0010,0010) PatientsName]"},
+    };
+    for (const auto& [keys, failure] : refused) {
+        EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900) << failure;
+        EXPECT_THAT(lastFailure(), HasSubstr(failure));
     }
 }
 
