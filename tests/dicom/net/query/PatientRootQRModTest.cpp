@@ -94,18 +94,24 @@ TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteT
          "PPATIENTID IN ('" + jis + ";3K\\" + ascii + "','" + jis + "\\''" + ascii + "')"},
         {"GBK ", {0x0010, 0x0010}, "\x87\\*", "PSURNAME LIKE '\x87\\%' ESCAPE '!'"},
         {"GB18030 ", {0x0010, 0x0020}, "\x95\x32\x82\x36?", "PPATIENTID LIKE '\x95\x32\x82\x36_' ESCAPE '!'"},
-        // Where no set of two-byte characters is declared, an escape designates nothing.
-        {"", {0x0010, 0x0010}, hirano, "PSURNAME LIKE '" + jis + "J_Ln" + ascii + "' ESCAPE '!'"},
-        {"ISO_IR 100", {0x0010, 0x0020}, okada, "PPATIENTID IN ('" + jis + "2','ED" + ascii + "')"},
-        {"", {0x0010, 0x0020}, okada, "PPATIENTID IN ('" + jis + "2','ED" + ascii + "')"},
         {ir87, {0x0010, 0x0020}, okada, "PPATIENTID='" + okada + "'"},
+        // In a set that allows no escape, an escape says that the key is in a set that the identifier does
+        // not name, so neither the wildcard in hei nor the comma in oka can be told from a byte within a
+        // kanji.
+        {"", {0x0010, 0x0010}, hirano, ""},
+        {"ISO_IR 100", {0x0010, 0x0020}, okada, ""},
+        {"", {0x0010, 0x0020}, okada, ""},
+        {"ISO_IR 192", {0x0020, 0x0010}, okada, ""},
     };
     for (const auto& [characterSet, tag, key, clause] : cases) {
         const PatientRootQRMod identifier =
             decoded(implicitElement({0x0008, 0x0005}, characterSet) +
                         implicitElement({0x0008, 0x0052}, "PATIENT ") + implicitElement(tag, key),
                     ImplicitVRLittleEndian::syntax);
-        EXPECT_EQ(whereClauseOf(identifier), clause) << characterSet << " " << key;
+        if (clause.empty())
+            EXPECT_THROW(whereClauseOf(identifier), DVREncodingException) << characterSet << " " << key;
+        else
+            EXPECT_EQ(whereClauseOf(identifier), clause) << characterSet << " " << key;
     }
 }
 
