@@ -105,12 +105,14 @@ TEST(DataSource, RefusesAWrongLoginNamingItsSettingsWithoutShowingThePassword) {
         {{"nobody;UID=" + right.user, right.password}, "password authentication failed"},
         {{right.user, ""}, "no password supplied"},
     };
-    for (const auto& [wrong, cause] : cases)
+    for (const auto& [login, cause] : cases) {
+        const auto& wrong = login;
         EXPECT_THAT([&] { QueryDatabase::connect(wrong); },
                     ThrowsMessage<OdbcError>(AllOf(HasSubstr(cause), HasSubstr("KELVANE_DB_USER"),
                                                    HasSubstr("KELVANE_DB_PASSWORD"), Not(HasSubstr("secret")),
                                                    Not(HasSubstr(right.password)))))
             << wrong.user;
+    }
 }
 
 TEST(DataSource, SetupLeavesAnExistingSourceAlone) {

@@ -293,21 +293,21 @@ TEST_P(Indexer, WritesTheTextsOfAPatientAndAStudyWithTheCharacterSetOfTheirImage
         // A correction gives every value, as it does without a set.
         {"1.6", "", "Z", "", {"ISO_IR 192"}, "|ISO_IR 192|Z||ISO_IR 192"},
     };
-    for (const auto& [image, name, accession, studyID, terms, rows] : cases) {
-        store(image, [&](DataSet& content) {
-            content.set(attr::PatientsName, PN(name, codingOf(terms)));
-            content.set(attr::AccessionNumber, accession);
-            content.set(attr::StudyID, studyID);
+    for (const auto& entry : cases) {
+        store(entry.image, [&](DataSet& content) {
+            content.set(attr::PatientsName, PN(entry.name, codingOf(entry.characterSet)));
+            content.set(attr::AccessionNumber, entry.accession);
+            content.set(attr::StudyID, entry.studyID);
             MultiValue<CS> characterSet;
-            characterSet.values = terms;
-            if (!terms.empty())
+            characterSet.values = entry.characterSet;
+            if (!characterSet.values.empty())
                 content.set(attr::SpecificCharacterSet, characterSet);
         });
         index();
         EXPECT_EQ(source.sql("SELECT PSURNAME, PCHARACTERSET, TACCESSIONNUMBER, TSTUDYID, TCHARACTERSET"
                              " FROM PATIENT, STUDY"),
-                  rows + "\n")
-            << image << " " << name;
+                  entry.rows + "\n")
+            << entry.image << " " << entry.name;
     }
 }
 

@@ -294,7 +294,8 @@ TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoEleme
         {studies(uid + "AA") + name,
          "2 bytes at offset 0x0000001C" + at + " [(0008,1110) ReferencedStudySequence]"},
     };
-    for (const auto& [dataSet, failure] : refused) {
+    for (const auto& [refusedDataSet, failure] : refused) {
+        const std::string& dataSet = refusedDataSet;
         Values values;
         EXPECT_THAT([&] { decode(dataSet, values, implicit); },
                     testing::Throws<DException>(testing::ResultOf(describe, failure)));
