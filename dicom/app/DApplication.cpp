@@ -7,7 +7,6 @@
 #include "dicom/object/UIDGenerator.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,11 +51,10 @@ AE titleIn(const SettingsFile& file, const Field& field) {
 
 // Port 0 would have the system choose one, which no peer could know.
 int portIn(const SettingsFile& file, const Field& field) {
-    std::uint16_t port = 0;
-    const auto [end, error] = std::from_chars(field.text.data(), field.text.data() + field.text.size(), port);
-    if (error != std::errc() || end != field.text.data() + field.text.size() || port == 0)
+    const auto port = stringToUnsigned<std::uint16_t>(field.text);
+    if (!port || *port == 0)
         throw file.fault(field, "A port is a number from 1 to 65535");
-    return port;
+    return *port;
 }
 
 // Anything else would make every UID that the server draws an invalid one, or one longer than a UID may be.
@@ -71,13 +69,10 @@ std::string uidSuffixIn(const SettingsFile& file, const Field& field, std::size_
 
 std::uint64_t bytesIn(const SettingsFile& file, const Field& field) {
     constexpr int megabyte = 20;
-    std::uint64_t megabytes = 0;
-    const auto [end, error] =
-        std::from_chars(field.text.data(), field.text.data() + field.text.size(), megabytes);
-    if (error != std::errc() || end != field.text.data() + field.text.size() ||
-        megabytes > (std::numeric_limits<std::uint64_t>::max() >> megabyte))
+    const auto megabytes = stringToUnsigned<std::uint64_t>(field.text);
+    if (!megabytes || *megabytes > (std::numeric_limits<std::uint64_t>::max() >> megabyte))
         throw file.fault(field, "A size is a whole number of megabytes");
-    return megabytes << megabyte;
+    return *megabytes << megabyte;
 }
 
 // The list says who may query, and an empty one lets everybody, so no line of it may be passed over.

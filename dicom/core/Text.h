@@ -2,6 +2,7 @@
 
 // Numbers and lists to and from text, and capitals, the same in every locale.
 
+#include <charconv>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,14 @@ int stringToInt(std::string_view text);
 
 /// None unless the whole text is a decimal number within the range of double.
 std::optional<double> stringToDouble(std::string_view text);
+
+/// None unless the whole text is a decimal number within the range of `Number`, without a sign.
+template <std::unsigned_integral Number>
+std::optional<Number> stringToUnsigned(std::string_view text) {
+    Number number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
 
 std::string concatNumber(std::string_view text, std::int64_t number);
 
