@@ -34,9 +34,9 @@ enum class CharacterCoding {
 /// That of a data set whose Specific Character Set holds these terms.
 CharacterCoding codingOf(std::span<const CS> specificCharacterSet);
 
-/// Whether ISO 2022 escapes may designate sets in the texts of a data set whose Specific Character Set holds
-/// these terms: only where one of them names an ISO 2022 set. Elsewhere an escape designates nothing.
-bool allowsEscapes(std::span<const CS> specificCharacterSet);
+/// Whether the text holds an escape where its Specific Character Set, of these terms, allows none: ISO 2022
+/// escapes designate sets only where one of them names an ISO 2022 set, and elsewhere they designate nothing.
+bool holdsUndeclaredEscape(std::string_view text, std::span<const CS> specificCharacterSet);
 
 /// Walks a text character by character, forward only.
 class CharacterReader {

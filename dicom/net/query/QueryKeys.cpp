@@ -32,8 +32,8 @@ const PN& matchableName(const PN& name) {
 // does not name, such as a Patient ID in ISO 2022 IR 87 whose kanji hold the byte of a comma: what it would
 // match cannot be told.
 template <class Value>
-const Value& declared(const Value& key, const Attribute<Value>& attribute, bool escapesAllowed) {
-    if (!escapesAllowed && key.text.find('\x1B') != std::string::npos)
+const Value& declared(const Value& key, const Attribute<Value>& attribute, std::span<const CS> characterSet) {
+    if (holdsUndeclaredEscape(key.text, characterSet))
         throw blamed(DVREncodingException("an escape where the Specific Character Set allows none"),
                      attribute.tag, attribute.name);
     return key;
@@ -56,20 +56,18 @@ RangeTexts rangeTexts(const Range& range, Format format) {
 // Dates and times have a value even while they are absent; the other keys are then empty.
 QueryKeys extractFindKeys(const AbstractPatientRootQRMod& identifier) {
     const std::vector<CS>& characterSet = identifier.getSpecificCharacterSet().values;
-    const bool escapesAllowed = allowsEscapes(characterSet);
-    const PN& name =
-        matchableName(declared(identifier.getPatientsName(), attr::PatientsName, escapesAllowed));
+    const PN& name = matchableName(declared(identifier.getPatientsName(), attr::PatientsName, characterSet));
     return {
         .level = levelOf(identifier),
         .coding = codingOf(characterSet),
         .surname = unlessBlank(name.familyName()),
         .givenName = unlessBlank(name.givenName()),
-        .patientID = unlessBlank(declared(identifier.getPatientID(), attr::PatientID, escapesAllowed).text),
+        .patientID = unlessBlank(declared(identifier.getPatientID(), attr::PatientID, characterSet).text),
         .studyDate = identifier.hasStudyDate() ? dateRangeTexts(identifier.getStudyDate()) : RangeTexts(),
         .studyTime = identifier.hasStudyTime() ? timeRangeTexts(identifier.getStudyTime()) : RangeTexts(),
-        .accessionNumber = unlessBlank(
-            declared(identifier.getAccessionNumber(), attr::AccessionNumber, escapesAllowed).text),
-        .studyID = unlessBlank(declared(identifier.getStudyID(), attr::StudyID, escapesAllowed).text),
+        .accessionNumber =
+            unlessBlank(declared(identifier.getAccessionNumber(), attr::AccessionNumber, characterSet).text),
+        .studyID = unlessBlank(declared(identifier.getStudyID(), attr::StudyID, characterSet).text),
         .studyInstanceUIDs = uidListText(identifier.getStudyInstanceUID()),
         .modality = unlessBlank(identifier.getModality().text),
         .seriesNumber = identifier.getSeriesNumber().text,
