@@ -5,13 +5,13 @@
 #include "dicom/app/DApplication.h"
 #include "dicom/net/query/PatientRootQRMod.h"
 #include "dicom/object/DFileContext.h"
-#include "platform/ListeningSocket.h"
 #include "tests/dicom/net/support/Peer.h"
 #include "tests/dicom/net/support/ServerProgram.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
 #include "tests/support/DataSource.h"
+#include "tests/support/Ports.h"
 
 #include <sstream>
 
@@ -121,7 +121,7 @@ void compareRetrieval(bench::Report& report) {
     report.figure("growth of peak memory from a C-GET of 40 slices to one of 400",
                   server.peakMegabytes() - peakAfterFew, "MB", atMost(1));
 
-    const int port = platform::ListeningSocket(0).port();
+    const int port = test::unusedPort();
     writeFile(folder / "theirs/config", "MaxPDUSize = 16384\nMaxAssociations = 16\nAETable BEGIN\n" +
                                             std::string(serverTitle) + " " + folder / "theirs" +
                                             " R (10, 1024mb) ANY\nAETable END\n");

@@ -5,13 +5,13 @@
 #include "dicom/app/DApplication.h"
 #include "dicom/object/SOPInstanceRef.h"
 #include "platform/AtomicFile.h"
-#include "platform/ListeningSocket.h"
 #include "tests/dicom/net/support/Peer.h"
 #include "tests/dicom/net/support/ServerProgram.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
 #include "tests/support/Files.h"
+#include "tests/support/Ports.h"
 
 #include <unistd.h>
 
@@ -108,7 +108,7 @@ struct Storescp {
                         [this] { return test::runCommand(test::toolFor(port, "echoscu")).exitCode == 0; });
     }
 
-    const int port = platform::ListeningSocket(0).port();
+    const int port = test::unusedPort();
     test::Process process;
 };
 

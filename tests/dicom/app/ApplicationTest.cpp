@@ -1,7 +1,7 @@
 #include "dicom/app/DApplication.h"
 #include "dicom/core/Text.h"
-#include "platform/ListeningSocket.h"
 #include "tests/support/Files.h"
+#include "tests/support/Ports.h"
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -34,8 +34,7 @@ protected:
 
     const fs::path previous = fs::current_path();
     const test::TemporaryFolder folder;
-    /// A free one, which nobody else takes but by chance.
-    const std::string port = toString(platform::ListeningSocket(0).port());
+    const std::string port = toString(test::unusedPort());
     DApplication application;
 };
 

@@ -1,8 +1,8 @@
 #include "tests/dicom/net/support/ServerProgram.h"
 
-#include "platform/ListeningSocket.h"
 #include "tests/dicom/net/support/Wire.h"
 #include "tests/support/Files.h"
+#include "tests/support/Ports.h"
 
 #include <stdexcept>
 
@@ -12,10 +12,9 @@ namespace {
 constexpr const char* logName = "server.log";
 
 std::string prepare(const std::filesystem::path& folder, int port) {
-    // The program takes no port 0, so the system is asked for one here. Another program may take it before
-    // the server does, but only by chance.
+    // The program takes no port 0.
     if (port == 0)
-        port = platform::ListeningSocket(0).port();
+        port = unusedPort();
     writeFile(folder / "etc/ae-config.txt", std::string(serverTitle) + " " + std::to_string(port) + " 1\n");
     writeFile(folder / logName, "");
     return "cd '" + folder.string() +
