@@ -23,10 +23,13 @@ CharacterCoding codingOf(std::span<const CS> specificCharacterSet) {
     return CharacterCoding::SingleByte;
 }
 
+bool letsEscapesDesignate(std::span<const CS> specificCharacterSet) {
+    return std::ranges::any_of(specificCharacterSet,
+                               [](const CS& term) { return term.text.starts_with("ISO 2022 IR "); });
+}
+
 bool holdsUndeclaredEscape(std::string_view text, std::span<const CS> specificCharacterSet) {
-    return text.find(static_cast<char>(escape)) != text.npos &&
-           std::ranges::none_of(specificCharacterSet,
-                                [](const CS& term) { return term.text.starts_with("ISO 2022"); });
+    return text.find(static_cast<char>(escape)) != text.npos && !letsEscapesDesignate(specificCharacterSet);
 }
 
 std::size_t CharacterReader::next() {

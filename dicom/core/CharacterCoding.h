@@ -34,8 +34,11 @@ enum class CharacterCoding {
 /// That of a data set whose Specific Character Set holds these terms.
 CharacterCoding codingOf(std::span<const CS> specificCharacterSet);
 
-/// Whether the text holds an escape where its Specific Character Set, of these terms, allows none: ISO 2022
-/// escapes designate sets only where one of them names an ISO 2022 set, and elsewhere they designate nothing.
+/// Whether escape sequences designate sets in a text of these terms: where one of them names an ISO 2022 set.
+/// Elsewhere they designate nothing, and stand for themselves.
+bool letsEscapesDesignate(std::span<const CS> specificCharacterSet);
+
+/// Whether the text holds an escape where its Specific Character Set, of these terms, allows none.
 bool holdsUndeclaredEscape(std::string_view text, std::span<const CS> specificCharacterSet);
 
 /// Walks a text character by character, forward only.

@@ -291,8 +291,7 @@ CharacterSet::CharacterSet(std::span<const dicom::CS> specificCharacterSet)
         form_ = Form::Gb18030;
         return;
     }
-    switches_ = std::ranges::any_of(
-        specificCharacterSet, [](const dicom::CS& term) { return term.text.starts_with(extensionPrefix); });
+    switches_ = dicom::letsEscapesDesignate(specificCharacterSet);
     const Registration* registration = first.empty() ? &registrations.front() : registrationOf(first);
     // The default repertoire alone reads the same either way; where it is broken, the usual reading helps.
     if (!registration || (registration == &registrations.front() && specificCharacterSet.size() == 1))
