@@ -3,10 +3,10 @@
 #include "dicom/app/Settings.h"
 #include "dicom/core/DException.h"
 #include "dicom/core/Log.h"
+#include "dicom/core/StringValues.h"
 #include "dicom/core/Text.h"
 #include "dicom/object/UIDGenerator.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,7 +59,7 @@ int portIn(const SettingsFile& file, const Field& field) {
 
 // Anything else would make every UID that the server draws an invalid one, or one longer than a UID may be.
 std::string uidSuffixIn(const SettingsFile& file, const Field& field, std::size_t room) {
-    if (!std::ranges::all_of(field.text, [](char c) { return c == '.' || (c >= '0' && c <= '9'); }))
+    if (!CharRepDigitPlus<UIplus>::check(field.text))
         throw file.fault(field, "A UID suffix is made of digits and dots");
     if (field.text.size() > room)
         throw file.fault(field,
