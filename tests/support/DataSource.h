@@ -28,10 +28,6 @@ public:
     /// Runs SQL through the engine's own shell. Returns a line for each row, with "|" between the columns.
     std::string sql(const std::string& statements) const;
 
-    /// Drops each column, as table and name, and makes the views of a shared source again. The rows keep
-    /// their stamps.
-    void dropColumns(const std::vector<std::pair<std::string_view, std::string_view>>& columns) const;
-
     /// Makes it a source that a version before these columns made, as that version's indexer would have
     /// left it, from a list such as dicom::laterColumns.
     template <class Columns>
@@ -49,6 +45,10 @@ public:
     void bringUp();
 
 private:
+    /// Drops each column, as table and name, and makes the views of a shared source again. The rows keep
+    /// their stamps.
+    void dropColumns(const std::vector<std::pair<std::string_view, std::string_view>>& columns) const;
+
     void createPostgreSQL();
     void startPostgreSQL();
     std::string psql(const std::string& database) const;
