@@ -80,6 +80,11 @@ TEST(CharacterSet, ShowsWhatItCannotDecodeAsTheReplacementCharacter) {
         {{"", "ISO 2022 IR 149"}, "\x1B$)C\xC8", "\uFFFD"},
         {{"", "ISO 2022 IR 87"}, "\x1B$B/~\x1B(B", "\uFFFD"},
         {{"ISO 2022 IR 6", "ISO 2022 IR 87"}, "\x1B", "\uFFFD"},
+        // A set of two-byte characters that no term names, whose bytes the library reads one by one.
+        {{"ISO 2022 IR 13"}, "\x1B$B;3\x1B(JA", "\uFFFD\uFFFDA"},
+        {{"", "ISO 2022 IR 149"}, "\x1B$B;3\x1B(B\xC8", "\uFFFD\uFFFD\uFFFD"},
+        {{"", "ISO 2022 IR 87"}, "\x1B$(Dl?\x1B$B;3", "\uFFFD\uFFFD山"},
+        {{"", "ISO 2022 IR 87"}, "\x1B$)C\xC8\xAB", "\uFFFD\uFFFD"},
     };
     for (const auto& [terms, bytes, shown] : texts)
         EXPECT_EQ(CharacterSet(terms).decode(bytes), QString::fromUtf8(shown)) << shown;

@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace dicom {
 class PN;
@@ -75,8 +76,9 @@ private:
     Form form_ = Form::Undeclared;
     dicom::CharacterCoding coding_ = dicom::CharacterCoding::SingleByte;
     Designations initial_;
-    /// Whether escape sequences switch sets; with the terms that are not ISO 2022 they stand for themselves.
-    bool switches_ = false;
+    /// What escape sequences designate follows from these (`dicom::designates`); where none is ISO 2022,
+    /// they stand for themselves.
+    std::vector<dicom::CS> terms_;
 };
 
 } // namespace viewer
