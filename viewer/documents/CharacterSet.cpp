@@ -43,10 +43,12 @@ constexpr std::array registrations{
     Registration{"203", {Graphic::Ascii, Graphic::Latin9}},
     Registration{"166", {Graphic::Ascii, Graphic::Thai}},
     Registration{"13", {Graphic::JisRoman, Graphic::JisKatakana}},
-    Registration{"87", {Graphic::JisX0208, Graphic::None}, false},
-    Registration{"159", {Graphic::JisX0212, Graphic::None}, false},
-    Registration{"149", {Graphic::Ascii, Graphic::KsX1001}, false},
-    Registration{"58", {Graphic::Ascii, Graphic::Gb2312}, false},
+    // Only an escape designates a set of two-byte characters, so a value begins in the default repertoire
+    // where the first term names one.
+    Registration{"87", {}, false},
+    Registration{"159", {}, false},
+    Registration{"149", {}, false},
+    Registration{"58", {}, false},
 };
 
 constexpr std::string_view plainPrefix = "ISO_IR ";
@@ -312,7 +314,7 @@ QString CharacterSet::decode(std::string_view bytes) const {
     case Form::Iso2022:
         break;
     }
-    // Before a delimiter of values or of lines the sets of the first term are in force again, and the
+    // After a delimiter of values or of lines the sets in force are those that a value begins in, and the
     // library tells which bytes are such delimiters.
     QString text;
     dicom::CharacterReader reader(bytes, coding_);

@@ -31,9 +31,10 @@ public:
     explicit CharacterSet(std::span<const dicom::CS> specificCharacterSet);
 
     /// A byte that its set cannot decode becomes U+FFFD; nothing fails. Each value and each line starts
-    /// again from the sets of the first term.
+    /// again from the sets of the first term, or in the default repertoire where that names a set of
+    /// two-byte characters.
     QString decode(std::string_view bytes) const;
-    /// "family, given" of the group that the library shows; the group starts from the sets of the first term.
+    /// "family, given" of the group that the library shows; the group starts as a value does.
     QString decodeName(const dicom::PN& name) const;
 
     /// How the library splits these texts.
