@@ -24,6 +24,9 @@ const AttributeTable nothingKept;
 /// A tag and a 32-bit length, or a tag, a VR and a 16-bit length.
 constexpr std::size_t shortestHeader = 8;
 
+/// That of an item: its tag and a 32-bit length.
+constexpr std::size_t itemHeaderSize = 8;
+
 DException noElement(std::uint64_t start, std::uint64_t end) {
     return DException(toString(end - start) + " bytes at offset 0x" +
                       toHexString(static_cast<std::uint32_t>(start)) +
@@ -206,6 +209,7 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
 
     const std::uint32_t length = readItemHeader();
     ElementReader content = within(length);
+    content.itemStart_ = position() - itemHeaderSize;
     ++content.depth_;
     content.delimited_ = length == undefinedLength;
 

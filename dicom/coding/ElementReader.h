@@ -74,6 +74,9 @@ public:
     /// Reads the items of a sequence. What `handleItem` leaves of an item is skipped.
     void readSequence(std::uint32_t length, const ItemHandler& handleItem);
     void readItem(const ItemHandler& handleItem);
+    /// Where the item that this reader reads begins, at its header: the offset by which a directory links
+    /// its records.
+    std::uint64_t itemStart() const { return itemStart_; }
 
     /// Whether the element is compressed pixel data. In a syntax that compresses, an image's always is;
     /// an icon's, which lies in an item, is plain if it has a length.
@@ -153,6 +156,7 @@ private:
     std::uint64_t end_ = DStreamBase::noLimit;
     /// Whether the item ends at its delimiter, wherever the item of defined length around it ends.
     bool delimited_ = false;
+    std::uint64_t itemStart_ = 0;
     /// The bytes of a header that follow its tag, where they had to be read to tell the data set's end. The
     /// header is read next, before any reader of a value or item is made of this one.
     std::array<std::byte, 4> ahead_{};

@@ -97,7 +97,15 @@ void readValue(ElementReader& reader, const ElementHeader& header, std::list<Ite
     items.clear();
     reader.readSequence(header.length, [&items](ElementReader& content) {
         content.admitParts(1);
-        decodeDataSet(content, items.emplace_back());
+        Item& item = items.emplace_back();
+        try {
+            decodeDataSet(content, item);
+        } catch (DException& failure) {
+            // An item of a kind that stands by the hundred, such as a directory's record, says which it is.
+            if constexpr (requires { item.name(failure, content.itemStart()); })
+                item.name(failure, content.itemStart());
+            throw;
+        }
     });
 }
 

@@ -19,26 +19,41 @@ struct CS;
 /// Follows from the Specific Character Set of a data set, which its items share unless they name their own.
 /// A text is read only in the set that it declares: bytes that would make characters of several bytes in
 /// another set are characters of their own, as every reader in the declared set takes them.
-enum class CharacterCoding {
+enum class CharacterCoding : unsigned char {
     /// The default repertoire, ISO 8859, UTF-8, and the sets that ISO 2022 designates to G1: every byte below
     /// 80 stands for itself, an escape and what follows it too.
-    SingleByte,
-    /// ISO 2022 IR 87 and ISO 2022 IR 159, whose sets of two-byte characters ISO 2022 designates to G0: a
-    /// byte below 80 stands for itself, unless such a set has been designated.
-    Iso2022Japanese,
+    SingleByte = 0,
+    /// ISO 2022 where the terms name IR 87 (JIS X 0208), IR 159 (JIS X 0212) or both, the sets of two-byte
+    /// characters that ISO 2022 designates to G0: a byte below 80 stands for itself, unless such a set that
+    /// the terms name has been designated.
+    Iso2022JisX0208 = 1,
+    Iso2022JisX0212 = 2,
+    Iso2022Japanese = Iso2022JisX0208 | Iso2022JisX0212,
     /// GB18030, and GBK, its subset: a byte from 81 to FE begins a character of two or four bytes, whose
     /// second byte may be that of "^" or "\".
-    Gb18030,
+    Gb18030 = 4,
 };
 
 /// That of a data set whose Specific Character Set holds these terms.
 CharacterCoding codingOf(std::span<const CS> specificCharacterSet);
 
-/// Whether escape sequences designate sets in a text of these terms: where one of them names an ISO 2022 set.
-/// Elsewhere they designate nothing, and stand for themselves.
+/// The bytes that follow the ESC at `at`, up to and including the final byte of its escape sequence
+/// (intermediate bytes from 20 to 2F, then one from 30 to 7E); empty where no such sequence follows it.
+std::string_view escapeSequenceAt(std::string_view text, std::size_t at);
+
+/// Whether escape sequences may designate sets at all in a text of these terms: where one of them names an
+/// ISO 2022 set. Elsewhere an escape designates nothing, and stands for itself.
 bool letsEscapesDesignate(std::span<const CS> specificCharacterSet);
 
-/// Whether the text holds an escape where its Specific Character Set, of these terms, allows none.
+/// Whether an escape sequence, as `escapeSequenceAt` gives it, designates its set in a text of these terms.
+/// One of a set of one-byte characters does wherever escapes may designate; one of a set of two-byte
+/// characters (whose first byte is "$") only where a term names that very set: "ISO 2022 IR 87" for ESC $ B
+/// and ESC $ @, "ISO 2022 IR 159" for ESC $ ( D, "ISO 2022 IR 149" for ESC $ ) C, "ISO 2022 IR 58" for
+/// ESC $ ) A. Elsewhere the bytes after it are read one by one, as the set that the terms name reads them.
+bool designates(std::string_view sequence, std::span<const CS> specificCharacterSet);
+
+/// Whether the text holds an escape where its Specific Character Set, of these terms, allows none, or one
+/// that designates a set of two-byte characters that no term names: what such a text means cannot be told.
 bool holdsUndeclaredEscape(std::string_view text, std::span<const CS> specificCharacterSet);
 
 /// Walks a text character by character, forward only.
@@ -54,10 +69,7 @@ public:
     std::size_t nextOf(std::string_view characters);
 
 private:
-    bool inRange(std::size_t at, unsigned char low, unsigned char high) const {
-        return at < text_.size() && static_cast<unsigned char>(text_[at]) >= low &&
-               static_cast<unsigned char>(text_[at]) <= high;
-    }
+    bool inRange(std::size_t at, unsigned char low, unsigned char high) const;
 
     bool isGraphic(std::size_t at) const { return inRange(at, 0x21, 0x7E); }
     bool beginsGbCharacter() const { return coding_ == CharacterCoding::Gb18030 && inRange(at_, 0x81, 0xFE); }

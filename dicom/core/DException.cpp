@@ -5,11 +5,16 @@
 namespace dicom {
 
 void DException::blame(Tag tag, std::string_view name) {
+    std::string named = "(" + toHexString(std::uint32_t{tag.group} << 16 | tag.element).insert(4, ",") + ")";
+    if (!name.empty())
+        named.append(" ").append(name);
+    blameItem(named);
+}
+
+void DException::blameItem(std::string_view item) {
     if (!attribute.empty())
         attribute += " in ";
-    attribute += "(" + toHexString(std::uint32_t{tag.group} << 16 | tag.element).insert(4, ",") + ")";
-    if (!name.empty())
-        attribute.append(" ").append(name);
+    attribute += item;
 }
 
 std::string withCause(std::string text, std::string_view cause) {

@@ -19,10 +19,13 @@ public:
 
     /// Adds the attribute that was being decoded, from the innermost outwards. An unknown one has no name.
     void blame(Tag tag, std::string_view name = {});
+    /// Adds the item that held it, where the tag of its sequence does not tell it from the many beside it,
+    /// such as a record of a directory.
+    void blameItem(std::string_view item);
 
     std::string message;
-    /// "(0028,3002) LUTDescriptor in (0028,3010) VOILUTSequence", or empty. Never a value, which may be a
-    /// patient's.
+    /// "(0028,3002) LUTDescriptor in (0028,3010) VOILUTSequence", or empty. Never a value that may be a
+    /// patient's: a directory's record is named by the file that it refers to, or by its offset.
     std::string attribute;
 };
 

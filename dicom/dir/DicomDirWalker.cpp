@@ -20,7 +20,12 @@ Seq_006E DicomDirWalker::readRecordAt(std::uint32_t offset) {
 
     Seq_006E record;
     // The record's own Specific Character Set, which comes before its names, replaces the directory's.
-    readerAt(offset).readItem([&](ElementReader& content) { decodeDataSet(content, record); });
+    try {
+        readerAt(offset).readItem([&](ElementReader& content) { decodeDataSet(content, record); });
+    } catch (DException& failure) {
+        record.name(failure, offset);
+        throw;
+    }
     return record;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/core/Text.h"
 #include "dicom/iod/modules/AbstractImagePixelMod.h"
 
 namespace dicom {
@@ -42,6 +43,20 @@ public:
 
     /// The RecordInUseFlag of a record that has not been struck out.
     static constexpr std::uint16_t inUse = 0xFFFF;
+
+    /// Names the record, which starts at `offset`, in a failure within it: by the file that it refers to, or
+    /// where it names none by its type and offset. It is one of hundreds on a disc.
+    void name(DException& failure, std::uint64_t offset) const {
+        if (hasReferencedFileID()) {
+            std::vector<std::string> components;
+            for (const CS& component : getReferencedFileID().values)
+                components.push_back(component.text);
+            failure.blameItem("the record of " + join(components, "\\"));
+        } else {
+            const std::string type = hasDirectoryRecordType() ? getDirectoryRecordType().text + " " : "";
+            failure.blameItem("the " + type + "record at offset " + std::to_string(offset));
+        }
+    }
 };
 
 namespace attr {

@@ -55,6 +55,13 @@ TEST(CharacterSet, ShowsANameInEachSetAsItsTwinInUtf8) {
         {{"", "ISO 2022 IR 87", "ISO 2022 IR 159"}, "=\x1B$B?9\x1B(B^\x1B$(Dl?\x1B$B30\x1B(B", "=森^鷗外"},
         {{"", "ISO 2022 IR 149"}, "=\x1B$)C\xC8\xAB^\x1B$)C\xB1\xE6\xB5\xBF", "=홍^길동"},
         {{"", "ISO 2022 IR 58"}, "=\x1B$)A\xCD\xF5^\x1B$)A\xD0\xA1\xB6\xAB", "=王^小东"},
+        // Where the first term names a set of two-byte characters, a value begins in the default
+        // repertoire all the same.
+        {{"ISO 2022 IR 87"}, "JIS^TWO", "JIS^TWO"},
+        {{"ISO 2022 IR 87"}, "\x1B$B;3ED\x1B(B^\x1B$BB@O:", "山田^太郎"},
+        {{"ISO 2022 IR 159", "ISO 2022 IR 87"}, "MORI^\x1B$(Dl?\x1B$B30", "MORI^鷗外"},
+        {{"ISO 2022 IR 149"}, "HONG^\x1B$)C\xB1\xE6\xB5\xBF", "HONG^길동"},
+        {{"ISO 2022 IR 58"}, "WANG^\x1B$)A\xD0\xA1", "WANG^小"},
         {{"ISO 2022 IR 100", "ISO 2022 IR 126"},
          "M\xFCller^\x1B-F\xC4\xE7\xEC\xDE\xF4\xF1\xE7\xF2",
          "Müller^Δημήτρης"},
@@ -80,6 +87,11 @@ TEST(CharacterSet, ShowsWhatItCannotDecodeAsTheReplacementCharacter) {
         {{"", "ISO 2022 IR 149"}, "\x1B$)C\xC8", "\uFFFD"},
         {{"", "ISO 2022 IR 87"}, "\x1B$B/~\x1B(B", "\uFFFD"},
         {{"ISO 2022 IR 6", "ISO 2022 IR 87"}, "\x1B", "\uFFFD"},
+        // A set of two-byte characters that no term names, whose bytes the library reads one by one.
+        {{"ISO 2022 IR 13"}, "\x1B$B;3\x1B(JA", "\uFFFD\uFFFDA"},
+        {{"", "ISO 2022 IR 149"}, "\x1B$B;3\x1B(B\xC8", "\uFFFD\uFFFD\uFFFD"},
+        {{"", "ISO 2022 IR 87"}, "\x1B$(Dl?\x1B$B;3", "\uFFFD\uFFFD山"},
+        {{"", "ISO 2022 IR 87"}, "\x1B$)C\xC8\xAB", "\uFFFD\uFFFD"},
     };
     for (const auto& [terms, bytes, shown] : texts)
         EXPECT_EQ(CharacterSet(terms).decode(bytes), QString::fromUtf8(shown)) << shown;
@@ -92,6 +104,7 @@ TEST(CharacterSet, StartsEachValueAndEachLineFromTheFirstSet) {
         // Within a value an escape holds on, and a backslash within a character ends nothing.
         {{"", "ISO 2022 IR 87"}, "\x1B$B;3\\!\x1B(B", "山棔"},
         {{"ISO_IR 13"}, "\\~\x1B(B", "¥‾\x1B(B"},
+        {{"ISO 2022 IR 87"}, "1CT1\\\x1B$B;3\r\nJIS2", "1CT1\\山\r\nJIS2"},
     };
     for (const auto& [terms, bytes, shown] : texts)
         EXPECT_EQ(CharacterSet(terms).decode(bytes), QString::fromUtf8(shown)) << shown;

@@ -153,10 +153,11 @@ TEST_F(LoadLocal, ADirectoryThatCannotBeReadSaysSoAndReplacesTheLastOne) {
     EXPECT_TRUE(lines.item(lines.count() - 1)->text().startsWith("Exception caught: "));
 }
 
-TEST_F(LoadLocal, AnOddValueInTheDirectoryIsNamedByItsAttribute) {
+TEST_F(LoadLocal, AnOddValueInTheDirectoryIsNamedByItsAttributeAndItsRecord) {
     std::string directory = test::readFile(pydicomDisc);
     test::writeFile(folder / "DICOMDIR", directory.replace(directory.find("20010101"), 8, "1 Jan 01"));
-    dialogs.expectFileChoice(folder / "DICOMDIR").expectMessage("[(0008,0020) StudyDate in (0004,1220)");
+    dialogs.expectFileChoice(folder / "DICOMDIR")
+        .expectMessage("[(0008,0020) StudyDate in the STUDY record at offset 510 in (0004,1220)");
     press("Load Local");
 }
 

@@ -43,10 +43,12 @@ constexpr std::array registrations{
     Registration{"203", {Graphic::Ascii, Graphic::Latin9}},
     Registration{"166", {Graphic::Ascii, Graphic::Thai}},
     Registration{"13", {Graphic::JisRoman, Graphic::JisKatakana}},
-    Registration{"87", {Graphic::JisX0208, Graphic::None}, false},
-    Registration{"159", {Graphic::JisX0212, Graphic::None}, false},
-    Registration{"149", {Graphic::Ascii, Graphic::KsX1001}, false},
-    Registration{"58", {Graphic::Ascii, Graphic::Gb2312}, false},
+    // Only an escape designates a set of two-byte characters, so a value begins in the default repertoire
+    // where the first term names one.
+    Registration{"87", {}, false},
+    Registration{"159", {}, false},
+    Registration{"149", {}, false},
+    Registration{"58", {}, false},
 };
 
 constexpr std::string_view plainPrefix = "ISO_IR ";
@@ -184,13 +186,14 @@ QString decodeRun(Graphic set, std::string_view run) {
 /// The state of one value or line, from its first byte on.
 class Iso2022Reader {
 public:
-    Iso2022Reader(std::string_view text, Designations sets, bool switches)
-        : text_(text), sets_(sets), switches_(switches) {}
+    Iso2022Reader(std::string_view text, Designations sets, std::span<const dicom::CS> terms)
+        : text_(text), sets_(sets), terms_(terms) {}
 
     QString read() {
+        const bool switches = dicom::letsEscapesDesignate(terms_);
         while (at_ < text_.size()) {
             const auto byte = static_cast<unsigned char>(text_[at_]);
-            if (switches_ && byte == escape)
+            if (switches && byte == escape)
                 readEscapeSequence();
             else if (byte >= firstHighByte)
                 take(sets_.g1, 1);
@@ -228,22 +231,22 @@ private:
         runStart_ = at_;
     }
 
-    // ESC, intermediate bytes from 20 to 2F and a final byte from 30 to 7E, as the library reads them.
+    // A designation that the terms do not let count leaves its half as one that is not known: the library
+    // reads its bytes one by one, which stand for no character of the set that the writer meant.
     void readEscapeSequence() {
         flush();
-        std::size_t end = at_ + 1;
-        while (end < text_.size() && text_[end] >= 0x20 && text_[end] <= 0x2F)
-            ++end;
-        if (end == at_ + 1 || end == text_.size() || text_[end] < 0x30 || text_[end] > 0x7E)
+        const std::string_view sequence = dicom::escapeSequenceAt(text_, at_);
+        if (sequence.empty())
             return takeUndecodable(1);
 
-        const std::string_view sequence = text_.substr(at_ + 1, end - at_);
-        if (const auto* known = std::ranges::find(designations, sequence, &Designation::sequence);
-            known != designations.end())
+        const auto* known = dicom::designates(sequence, terms_)
+                                ? std::ranges::find(designations, sequence, &Designation::sequence)
+                                : designations.end();
+        if (known != designations.end())
             (known->toG1 ? sets_.g1 : sets_.g0) = known->set;
         else if (Graphic* half = halfNamedBy(sequence))
             *half = Graphic::None; // a set that cannot be read
-        at_ = runStart_ = end + 1;
+        at_ = runStart_ = at_ + 1 + sequence.size();
     }
 
     // ESC ( and ESC $ ( designate to G0, ESC ) and ESC - to G1; ESC $ alone designates to G0.
@@ -258,7 +261,7 @@ private:
 
     std::string_view text_;
     Designations sets_;
-    bool switches_;
+    std::span<const dicom::CS> terms_;
     std::size_t at_ = 0;
     std::size_t runStart_ = 0;
     Graphic runSet_ = Graphic::Ascii;
@@ -279,7 +282,8 @@ bool endsAValueOrLine(char byte) {
 } // namespace
 
 CharacterSet::CharacterSet(std::span<const dicom::CS> specificCharacterSet)
-    : coding_(dicom::codingOf(specificCharacterSet)) {
+    : coding_(dicom::codingOf(specificCharacterSet)),
+      terms_(specificCharacterSet.begin(), specificCharacterSet.end()) {
     if (specificCharacterSet.empty())
         return;
     const std::string_view first = specificCharacterSet.front().text;
@@ -291,7 +295,6 @@ CharacterSet::CharacterSet(std::span<const dicom::CS> specificCharacterSet)
         form_ = Form::Gb18030;
         return;
     }
-    switches_ = dicom::letsEscapesDesignate(specificCharacterSet);
     const Registration* registration = first.empty() ? &registrations.front() : registrationOf(first);
     // The default repertoire alone reads the same either way; where it is broken, the usual reading helps.
     if (!registration || (registration == &registrations.front() && specificCharacterSet.size() == 1))
@@ -311,7 +314,7 @@ QString CharacterSet::decode(std::string_view bytes) const {
     case Form::Iso2022:
         break;
     }
-    // Before a delimiter of values or of lines the sets of the first term are in force again, and the
+    // After a delimiter of values or of lines the sets in force are those that a value begins in, and the
     // library tells which bytes are such delimiters.
     QString text;
     dicom::CharacterReader reader(bytes, coding_);
@@ -330,7 +333,7 @@ QString CharacterSet::decodeName(const dicom::PN& name) const {
 }
 
 QString CharacterSet::decodeIso2022(std::string_view bytes) const {
-    return Iso2022Reader(bytes, initial_, switches_).read();
+    return Iso2022Reader(bytes, initial_, terms_).read();
 }
 
 } // namespace viewer

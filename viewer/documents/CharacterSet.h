@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace dicom {
 class PN;
@@ -30,9 +31,10 @@ public:
     explicit CharacterSet(std::span<const dicom::CS> specificCharacterSet);
 
     /// A byte that its set cannot decode becomes U+FFFD; nothing fails. Each value and each line starts
-    /// again from the sets of the first term.
+    /// again from the sets of the first term, or in the default repertoire where that names a set of
+    /// two-byte characters.
     QString decode(std::string_view bytes) const;
-    /// "family, given" of the group that the library shows; the group starts from the sets of the first term.
+    /// "family, given" of the group that the library shows; the group starts as a value does.
     QString decodeName(const dicom::PN& name) const;
 
     /// How the library splits these texts.
@@ -75,8 +77,9 @@ private:
     Form form_ = Form::Undeclared;
     dicom::CharacterCoding coding_ = dicom::CharacterCoding::SingleByte;
     Designations initial_;
-    /// Whether escape sequences switch sets; with the terms that are not ISO 2022 they stand for themselves.
-    bool switches_ = false;
+    /// What escape sequences designate follows from these (`dicom::designates`); where none is ISO 2022,
+    /// they stand for themselves.
+    std::vector<dicom::CS> terms_;
 };
 
 } // namespace viewer

@@ -28,13 +28,13 @@ const PN& matchableName(const PN& name) {
     return name;
 }
 
-// A key that holds an escape where the identifier's set allows none was written in a set that the identifier
-// does not name, such as a Patient ID in ISO 2022 IR 87 whose kanji hold the byte of a comma: what it would
-// match cannot be told.
+// A key that holds an escape of a set that the identifier's set does not name was written in a set that the
+// identifier does not name, such as a Patient ID in ISO 2022 IR 87 whose kanji hold the byte of a comma under
+// ISO_IR 100 or ISO 2022 IR 149: what it would match cannot be told.
 template <class Value>
 const Value& declared(const Value& key, const Attribute<Value>& attribute, std::span<const CS> characterSet) {
     if (holdsUndeclaredEscape(key.text, characterSet))
-        throw blamed(DVREncodingException("an escape where the Specific Character Set allows none"),
+        throw blamed(DVREncodingException("an escape of a set that the Specific Character Set does not name"),
                      attribute.tag, attribute.name);
     return key;
 }

@@ -87,6 +87,7 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<PN, jp>, yamamotoOsamu, yamamotoOsamu},
         {checked<PN, jp>, jis + "5\\" + ascii + "\\", badCharacter},
         {checked<PN, jp>, jis + "5\\K\\" + ascii, jis + "5\\K\\" + ascii},
+        {checked<PN, CharacterCoding::Iso2022JisX0212>, jis + "5\\K\\" + ascii, badCharacter},
         {checked<LO, jp>, miyazakiHospital, miyazakiHospital},
         {checked<SH, jp>, jis + "G\\@\\" + ascii, jis + "G\\@\\" + ascii},
         // Where no set of two-byte characters is declared, an escape designates nothing.
@@ -214,6 +215,50 @@ TEST(PersonNames, AreSplitIntoGroupsAndComponentsOutsideCharactersOfSeveralBytes
     };
     for (const auto& [text, groups, coding] : cases)
         EXPECT_EQ(PN(text, coding).groups, groups) << text;
+}
+
+TEST(CharacterCoding, ReadsInPairsOnlyTheSetsOfTwoByteCharactersThatATermNames) {
+    using Terms = std::vector<CS>;
+    // 山本 in JIS X 0208, and a kanji of JIS X 0212, which ESC $ ( D designates: the second byte of moto (本)
+    // and of the other is that of a backslash.
+    const std::string moto = jis + ";3K\\" + ascii;
+    const std::string ou = "\x1B$(Dl\\" + ascii;
+    const Terms ir87{"", "ISO 2022 IR 87"};
+    const Terms japanese{"", "ISO 2022 IR 87", "ISO 2022 IR 159"};
+    const struct {
+        Terms terms;
+        std::string text;
+        std::size_t parts;
+        bool undeclared;
+    } cases[] = {
+        {ir87, moto + "\\" + moto, 2, false},
+        {japanese, moto + ou, 1, false},
+        {{"", "ISO 2022 IR 159"}, ou, 1, false},
+        {ir87, jis + "A\x1B(J" + ";3K\\", 2, false},
+        {{"", "ISO 2022 IR 149"}, "\x1B$)C\xC8\xAB", 1, false},
+        {{"", "ISO 2022 IR 58"}, "\x1B$)A\xCD\xF5", 1, false},
+        {{"ISO 2022 IR 13"}, "\xD4\x1B(J\x1B)I", 1, false},
+        {{"ISO 2022 IR 100", "ISO 2022 IR 126"}, "M\xFC\x1B-F\xC4", 1, false},
+        {{"ISO 2022 IR 999"}, ascii, 1, false},
+        // An escape of a set that no term names designates nothing, and the bytes after it are read one by
+        // one: the backslash in each kanji separates values.
+        {ir87, ou, 2, true},
+        {ir87, "\x1B$(Q5\\" + ascii, 2, true},
+        {{"", "ISO 2022 IR 159"}, moto, 2, true},
+        {{"ISO 2022 IR 13"}, moto, 2, true},
+        {{"", "ISO 2022 IR 149"}, moto, 2, true},
+        {{"", "ISO 2022 IR 58"}, moto, 2, true},
+        {{"ISO 2022 IR 999"}, moto, 2, true},
+        {ir87, "\x1B$)C\xC8\xAB", 1, true},
+        {{"", "ISO 2022 IR 149"}, "\x1B$)A\xCD\xF5", 1, true},
+        {{"ISO_IR 100"}, "\x1B(B", 1, true},
+        {{"GB18030"}, moto, 2, true},
+    };
+    for (const auto& [terms, text, parts, undeclared] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text) + " in " + terms.back().text);
+        EXPECT_EQ(splitAt(text, '\\', codingOf(terms)).size(), parts);
+        EXPECT_EQ(holdsUndeclaredEscape(text, terms), undeclared);
+    }
 }
 
 TEST(Values, KeepTheirFieldsInStepWithATextThatWasRead) {

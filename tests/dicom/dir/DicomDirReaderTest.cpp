@@ -122,7 +122,7 @@ TEST_F(DicomDirReaderTest, RefusesAnElementOutOfOrderAtItsRootOrInARecord) {
          test::bytes("04 00 12 12 'US' 02 00 00 00"),
          "(0004,1200) OffsetOfTheFirstDirectoryRecordOfTheRootDirectoryEntity"},
         {test::bytes("04 00 10 14 'US' 02 00 FF FF"), test::bytes("04 00 20 14 'UL' 04 00 FE 01 00 00"),
-         "(0004,1410) RecordInUseFlag in (0004,1220) DirectoryRecordSequence"},
+         "(0004,1410) RecordInUseFlag in the record at offset 396 in (0004,1220) DirectoryRecordSequence"},
     };
     for (const auto& [first, second, named] : cases) {
         std::string reordered = original;
@@ -132,6 +132,27 @@ TEST_F(DicomDirReaderTest, RefusesAnElementOutOfOrderAtItsRootOrInARecord) {
                     testing::Throws<DFileException>(testing::Field(
                         &DFileException::cause,
                         "Data Element Type Protocol not met:out of order or repeated [" + named + "]")));
+    }
+}
+
+TEST_F(DicomDirReaderTest, NamesTheRecordWhoseValueItRefusesByItsFileOrElseItsOffset) {
+    const std::string original = test::readFile(dicomDir);
+    const std::string number = test::bytes("20 00 13 00 'IS' 02 00 '1 '");
+    std::string image = original;
+    image.replace(original.find(number, original.find(R"(77654033\CR1\6154)")) + 8, 2, "X ");
+    std::string study = original;
+    study.replace(original.find("20010101"), 8, "1 Jan 01");
+    const std::pair<std::string, std::string> cases[] = {
+        {image,
+         R"((0020,0013) ImageNumber in the record of 77654033\CR1\6154 in (0004,1220) DirectoryRecordSequence)"},
+        {study,
+         "(0008,0020) StudyDate in the STUDY record at offset 510 in (0004,1220) DirectoryRecordSequence"},
+    };
+    for (const auto& [directory, named] : cases) {
+        test::writeFile(dicomDir, directory);
+        EXPECT_THAT([&] { DicomDirReader reader(disc); },
+                    testing::Throws<DFileException>(
+                        testing::Field(&DFileException::cause, testing::EndsWith("[" + named + "]"))));
     }
 }
 

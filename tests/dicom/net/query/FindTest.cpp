@@ -284,15 +284,65 @@ TEST_P(Find, ReadsTwoByteCharactersOnlyWhereTheSetOfTheirDataSetDeclaresThem) {
         std::string keys;
         std::string failure;
     } refused[] = {
-        {keyIn("", {0x0010, 0x0020}, okada), "allows none [(0010,0020) PatientID]"},
-        {keyIn("ISO_IR 100", {0x0010, 0x0020}, okada), "allows none [(0010,0020) PatientID]"},
+        {keyIn("", {0x0010, 0x0020}, okada), "not name [(0010,0020) PatientID]"},
+        {keyIn("ISO_IR 100", {0x0010, 0x0020}, okada), "not name [(0010,0020) PatientID]"},
         {keyIn("ISO_IR 100", {0x0010, 0x0010}, miyamoto), "repertoire [(0010,0010) PatientsName]"},
         {keyIn("ISO_IR 192", {0x0010, 0x0010}, miyamoto), "repertoire [(0010,0010) PatientsName]"},
-        {keyIn("ISO_IR 192", {0x0010, 0x0010}, okada), "allows none [(0010,0010) PatientsName]"},
+        {keyIn("ISO_IR 192", {0x0010, 0x0010}, okada), "not name [(0010,0010) PatientsName]"},
     };
     for (const auto& [keys, failure] : refused) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900) << failure;
         EXPECT_THAT(lastFailure(), HasSubstr(failure));
+    }
+}
+
+TEST_P(Find, CountsAnEscapeOfTwoByteCharactersOnlyWhereATermNamesItsSet) {
+    using namespace twoByte;
+    // Names in each set of two-byte characters, with the escapes of the terms that name them: katakana and
+    // kanji, Korean and Chinese in G1, and 鷗 of JIS X 0212.
+    const struct {
+        std::string characterSet;
+        std::string name;
+    } written[] = {
+        {"ISO 2022 IR 13\\ISO 2022 IR 87", "\xD4\xCF\xC0\xDE^\xC0\xDB\xB3=\x1B$B;3ED\x1B(J^\x1B$BB@O:\x1B(J"},
+        {"\\ISO 2022 IR 149", "Hong^Gildong=\x1B$)C\xC8\xAB^\x1B$)C\xB1\xE6\xB5\xBF"},
+        {"\\ISO 2022 IR 58", "Wang^XiaoDong=\x1B$)A\xCD\xF5^\x1B$)A\xD0\xA1\xB6\xAB"},
+        {"\\ISO 2022 IR 87\\ISO 2022 IR 159", "Mori^Ogai=\x1B$B?9\x1B(B^\x1B$(Dl?\x1B$B30\x1B(B"},
+    };
+    Texts matches;
+    for (std::size_t number = 0; number < std::size(written); ++number) {
+        const auto& [characterSet, name] = written[number];
+        const std::string study = "1." + std::to_string(number + 8);
+        const std::string image = study + ".1.1";
+        std::filesystem::copy_file(original("1.1.1.1"), original(image));
+        std::string changes;
+        for (const std::string& change : {"SpecificCharacterSet=" + characterSet, "PatientName=" + name,
+                                          "PatientID=K" + std::to_string(number), "StudyInstanceUID=" + study,
+                                          "SeriesInstanceUID=" + study + ".1", "SOPInstanceUID=" + image})
+            changes += " -i " + shellWord(change);
+        outputOf("dcmodify -nb" + changes + " " + original(image));
+        EXPECT_THAT(runCommand(tool("storescu -v") + " " + original(image)).output, HasSubstr("(Success)"))
+            << lastFailure();
+        matches.push_back(characterSet + "|" + name + "|K" + std::to_string(number) + "|");
+    }
+    sendInTwoByteCharacterSets();
+    expect("PATIENT", {
+                          {{"PatientID=K*"}, matches},
+                          {{"SpecificCharacterSet=\\ISO 2022 IR 149", "PatientName=Hong"}, {matches[1]}},
+                      });
+
+    // 平野 in JIS X 0208 is read in pairs only where a term names ISO 2022 IR 87: elsewhere the "?" in 平
+    // would match 丙野 too, and the escape says that the key is in a set that the identifier does not name.
+    expect("PATIENT", {{{"SpecificCharacterSet=\\ISO 2022 IR 87", "PatientName=" + hiranoFamily + "*"},
+                        {"\\ISO 2022 IR 87|" + hirano + "|" + natsumeID + "|"}}});
+    for (const char* characterSet :
+         {"ISO 2022 IR 13", "\\ISO 2022 IR 149", "\\ISO 2022 IR 58", "ISO 2022 IR 999"}) {
+        const Texts keys{std::string("SpecificCharacterSet=") + characterSet,
+                         "PatientName=" + hiranoFamily + "*"};
+        EXPECT_THAT(runCommand(tool("findscu -v" + keyOptions("PATIENT", keys))).output,
+                    HasSubstr("Received Final Find Response (Error: DataSetDoesNotMatchSOPClass)"))
+            << characterSet;
+        EXPECT_THAT(lastFailure(), HasSubstr("[(0010,0010) PatientsName]"));
     }
 }
 

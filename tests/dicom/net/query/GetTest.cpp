@@ -64,6 +64,16 @@ TEST_P(Get, SendsTheImagesOfThePatientNamedAloneWhateverBytesTheirCharactersHold
     EXPECT_THAT(get("PATIENT", {ir87, "PatientName=" + yamamoto}), ElementsAre("1.4.1.1"));
     EXPECT_THAT(get("PATIENT", {"SpecificCharacterSet=GBK", "PatientName=" + gbkName}, "+xs"),
                 ElementsAre("1.3.1.1"));
+    // Under a set that names no set of two-byte characters that the key's escape designates, the "?" in 平
+    // would match 丙野 too.
+    for (const char* characterSet :
+         {"ISO 2022 IR 13", "\\ISO 2022 IR 149", "\\ISO 2022 IR 58", "ISO 2022 IR 999"}) {
+        EXPECT_THAT(get("PATIENT",
+                        {std::string("SpecificCharacterSet=") + characterSet, "PatientName=" + hirano}, "",
+                        "Error: DataSetDoesNotMatchSOPClass"),
+                    IsEmpty());
+        EXPECT_THAT(lastFailure(), HasSubstr("[(0010,0010) PatientsName]"));
+    }
 }
 
 TEST_P(Get, WithholdsAnImageWhoseFileNoLongerNamesItsPatient) {

@@ -95,6 +95,14 @@ TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteT
         {"GBK ", {0x0010, 0x0010}, "\x87\\*", "PSURNAME LIKE '\x87\\%' ESCAPE '!'"},
         {"GB18030 ", {0x0010, 0x0020}, "\x95\x32\x82\x36?", "PPATIENTID LIKE '\x95\x32\x82\x36_' ESCAPE '!'"},
         {ir87, {0x0010, 0x0020}, okada, "PPATIENTID='" + okada + "'"},
+        {"ISO 2022 IR 13\\ISO 2022 IR 87 ",
+         {0x0010, 0x0010},
+         "\xD4\xCF\xC0\xDE^" + hirano + "\x1B(J*",
+         "PSURNAME='\xD4\xCF\xC0\xDE' AND PNAME LIKE '" + hirano + "\x1B(J%' ESCAPE '!'"},
+        {"\\ISO 2022 IR 149 ",
+         {0x0010, 0x0010},
+         "\x1B$)C\xC8\xAB*",
+         "PSURNAME LIKE '\x1B$)C\xC8\xAB%' ESCAPE '!'"},
         // In a set that allows no escape, an escape says that the key is in a set that the identifier does
         // not name, so neither the wildcard in hei nor the comma in oka can be told from a byte within a
         // kanji.
@@ -102,6 +110,13 @@ TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteT
         {"ISO_IR 100", {0x0010, 0x0020}, okada, ""},
         {"", {0x0010, 0x0020}, okada, ""},
         {"ISO_IR 192", {0x0020, 0x0010}, okada, ""},
+        // Nor does an escape of a set of two-byte characters that no term names: JIS X 0208 under sets that
+        // name neither IR 87 nor IR 159, and JIS X 0212 where only IR 87 is named.
+        {"ISO 2022 IR 13 ", {0x0010, 0x0010}, hirano, ""},
+        {"\\ISO 2022 IR 149 ", {0x0010, 0x0010}, hirano, ""},
+        {"\\ISO 2022 IR 58 ", {0x0010, 0x0020}, okada, ""},
+        {"ISO 2022 IR 999 ", {0x0020, 0x0010}, okada, ""},
+        {ir87, {0x0020, 0x0010}, "\x1B$(D=^" + ascii, ""},
     };
     for (const auto& [characterSet, tag, key, clause] : cases) {
         const PatientRootQRMod identifier =
