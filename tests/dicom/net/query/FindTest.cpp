@@ -469,6 +469,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
          outOfOrder + " [(0008,0020) StudyDate]"},
         {identifier("STUDY ", "P1") + implicitElement({0x0010, 0x0020}, "P2"),
          outOfOrder + " [(0010,0020) PatientID]"},
+        {identifier("STUDY ") + std::string(8, '\0') + implicitElement({0x0010, 0x0020}, "P2"),
+         "follow the last element, and make no element"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
