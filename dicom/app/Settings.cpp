@@ -16,6 +16,9 @@ SettingsFile::SettingsFile(std::string name) : name_(std::move(name)) {
     std::string text(file.size(), '\0');
     text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
     isPresent_ = true;
+    // An editor that writes UTF-8 may begin the file with a byte-order mark, which is no part of a word.
+    if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; text.starts_with(byteOrderMark))
+        text.erase(0, byteOrderMark.size());
 
     int number = 0;
     for (const std::string& line : split(text, '\n')) {

@@ -18,7 +18,8 @@ public:
         std::string name;
     };
 
-    /// A file that is missing has no words. One that is there and cannot be read throws.
+    /// A file that is missing has no words. One that is there and cannot be read throws. A UTF-8 byte-order
+    /// mark at its head is passed over.
     explicit SettingsFile(std::string name);
 
     bool isPresent() const { return isPresent_; }
