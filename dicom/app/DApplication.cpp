@@ -152,7 +152,10 @@ void DApplication::readConfig() {
         port = portIn(own, own.field(1, "port"));
         uidSuffix = uidSuffixIn(own, own.field(2, "UID suffix"),
                                 UI::maxLength - ownUIDBranch().size() - UIDGenerator::longestTail);
-        remoteAEs = readRemoteAEs(SettingsFile("etc/dicom-AEs.txt"));
+        remoteAEs = readRemoteAEs(
+            SettingsFile("etc/dicom-AEs.txt",
+                         "each line that holds anything names one caller by its title, host and port, "
+                         "such as CT1 ct1.example.org 104, and holds nothing else, not even a comment"));
     });
 }
 

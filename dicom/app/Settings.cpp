@@ -9,7 +9,8 @@
 
 namespace dicom {
 
-SettingsFile::SettingsFile(std::string name) : name_(std::move(name)) {
+SettingsFile::SettingsFile(std::string name, std::string layout)
+    : name_(std::move(name)), layout_(std::move(layout)) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(name_)))
         return;
     const platform::InputFile file(name_, platform::Links::Follow);
@@ -65,7 +66,8 @@ DException SettingsFile::fault(const Field& field, const std::string& problem) c
 }
 
 DException SettingsFile::fault(int line, const std::string& field, const std::string& problem) const {
-    return DException(problem + " (" + name_ + concatNumber(", line ", line) + ", " + field + ")");
+    return DException(problem + " (" + name_ + concatNumber(", line ", line) + ", " + field + ")" +
+                      (layout_.empty() ? "" : ": " + layout_));
 }
 
 } // namespace dicom

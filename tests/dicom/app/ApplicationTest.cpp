@@ -156,7 +156,10 @@ TEST_F(StartUp, ALineOfTheCallersThatIsNotATitleAHostAndAPortEndsTheProcess) {
          {"CT1", "CT1,host,104", "# known callers", "CT1 host", "CT1 host 104x", "CT1 host -1",
           "CT1 host 65536", "CT1 host 104 MR1", "SEVENTEEN_LETTERS a 1", "CT\\1 a 1", "C\xC3\x89 a 1"}) {
         test::writeFile("etc/dicom-AEs.txt", "\n" + line + "\nMR1 host 104\n");
-        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "etc/dicom-AEs.txt, line 2") << line;
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255),
+                    "etc/dicom-AEs.txt, line 2, .*\\): each line that holds anything names one caller by its "
+                    "title, host and port")
+            << line;
     }
 }
 
