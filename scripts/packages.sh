@@ -15,6 +15,7 @@ test_packages=(
     dcmtk dicom3tools python3-pydicom python3-numpy poppler-utils
     postgresql odbc-postgresql
     cups-client libpaper1
+    xvfb
 )
 
 as_root=()

@@ -43,8 +43,10 @@ using Field = SettingsFile::Field;
 
 AE titleIn(const SettingsFile& file, const Field& field) {
     try {
+        if (!AE::isPortable(field.text))
+            throw file.fault(field, "A title is of ASCII letters, digits and signs other than the backslash");
         return AE(field.text);
-    } catch (const DException& failure) {
+    } catch (const DVREncodingException& failure) {
         throw file.fault(field, failure.message);
     }
 }
@@ -59,8 +61,9 @@ int portIn(const SettingsFile& file, const Field& field) {
 
 // Anything else would make every UID that the server draws an invalid one, or one longer than a UID may be.
 std::string uidSuffixIn(const SettingsFile& file, const Field& field, std::size_t room) {
-    if (!CharRepDigitPlus<UIplus>::check(field.text))
-        throw file.fault(field, "A UID suffix is made of digits and dots");
+    if (!UI::hasSoundComponents(field.text))
+        throw file.fault(field,
+                         "A UID suffix is numbers between dots, each 0 or one that begins with 1 to 9");
     if (field.text.size() > room)
         throw file.fault(field,
                          concatNumber("A UID suffix has at most ", static_cast<int>(room)) + " characters");
@@ -149,7 +152,10 @@ void DApplication::readConfig() {
         port = portIn(own, own.field(1, "port"));
         uidSuffix = uidSuffixIn(own, own.field(2, "UID suffix"),
                                 UI::maxLength - ownUIDBranch().size() - UIDGenerator::longestTail);
-        remoteAEs = readRemoteAEs(SettingsFile("etc/dicom-AEs.txt"));
+        remoteAEs = readRemoteAEs(
+            SettingsFile("etc/dicom-AEs.txt",
+                         "each line that holds anything names one caller by its title, host and port, "
+                         "such as CT1 ct1.example.org 104, and holds nothing else, not even a comment"));
     });
 }
 

@@ -9,13 +9,17 @@
 
 namespace dicom {
 
-SettingsFile::SettingsFile(std::string name) : name_(std::move(name)) {
+SettingsFile::SettingsFile(std::string name, std::string layout)
+    : name_(std::move(name)), layout_(std::move(layout)) {
     if (!std::filesystem::exists(std::filesystem::symlink_status(name_)))
         return;
     const platform::InputFile file(name_, platform::Links::Follow);
     std::string text(file.size(), '\0');
     text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
     isPresent_ = true;
+    // An editor that writes UTF-8 may begin the file with a byte-order mark, which is no part of a word.
+    if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; text.starts_with(byteOrderMark))
+        text.erase(0, byteOrderMark.size());
 
     int number = 0;
     for (const std::string& line : split(text, '\n')) {
@@ -62,7 +66,8 @@ DException SettingsFile::fault(const Field& field, const std::string& problem) c
 }
 
 DException SettingsFile::fault(int line, const std::string& field, const std::string& problem) const {
-    return DException(problem + " (" + name_ + concatNumber(", line ", line) + ", " + field + ")");
+    return DException(problem + " (" + name_ + concatNumber(", line ", line) + ", " + field + ")" +
+                      (layout_.empty() ? "" : ": " + layout_));
 }
 
 } // namespace dicom

@@ -18,8 +18,10 @@ public:
         std::string name;
     };
 
-    /// A file that is missing has no words. One that is there and cannot be read throws.
-    explicit SettingsFile(std::string name);
+    /// A file that is missing has no words. One that is there and cannot be read throws. A UTF-8 byte-order
+    /// mark at its head is passed over. `layout`, where given, says what the file holds, and ends the text of
+    /// every fault in it.
+    explicit SettingsFile(std::string name, std::string layout = {});
 
     bool isPresent() const { return isPresent_; }
 
@@ -43,6 +45,7 @@ private:
     DException fault(int line, const std::string& field, const std::string& problem) const;
 
     std::string name_;
+    std::string layout_;
     bool isPresent_ = false;
     std::vector<std::vector<Word>> lines_;
 };

@@ -33,6 +33,10 @@ DException noElement(std::uint64_t start, std::uint64_t end) {
                       " follow the last element, and make no element");
 }
 
+bool isZero(std::byte b) {
+    return b == std::byte{0};
+}
+
 } // namespace
 
 Tag ElementReader::peekTag() {
@@ -54,7 +58,10 @@ std::optional<Tag> ElementReader::nextTag() {
 std::optional<Tag> ElementReader::nextElementTag() {
     if (!stream_.hasCachedTag() && !isAtItsEnd() && !stream_.atEnd() && endsInPadding())
         return std::nullopt;
-    return nextTag();
+    const auto tag = nextTag();
+    if (tag == Tag{0, 0} && endsInZeroHeader())
+        return std::nullopt;
+    return tag;
 }
 
 std::uint64_t ElementReader::knownEnd() const {
@@ -85,8 +92,36 @@ bool ElementReader::endsInPadding() {
         return false;
     }
 
-    if (std::ranges::any_of(left, [](std::byte b) { return b != std::byte{0}; }))
+    if (!std::ranges::all_of(left, isZero))
         throw noElement(start, start + left.size());
+    return true;
+}
+
+bool ElementReader::endsInZeroHeader() {
+    const std::uint64_t end = knownEnd();
+    if (end == DStreamBase::noLimit && (depth_ > 0 || onlyGroup_))
+        return false;
+    if (aheadCount_ == 0) {
+        // Where the end cuts the header short, the bytes that came before it are all there is of it.
+        const auto room = static_cast<std::size_t>(
+            std::min<std::uint64_t>(ahead_.size(), end - std::min(end, stream_.position())));
+        aheadCount_ = readAtMost(std::span(ahead_).first(room));
+        std::shift_right(ahead_.begin(), ahead_.end(),
+                         static_cast<std::ptrdiff_t>(ahead_.size() - aheadCount_));
+    }
+    // A group length with a VR or a length, such as the command group's, is an element like any other.
+    const auto header = std::span(ahead_).last(aheadCount_);
+    if (!std::ranges::all_of(header, isZero))
+        return false;
+
+    const std::uint64_t start = position();
+    stream_.takeCachedTag();
+    aheadCount_ = 0;
+    bool allZero = true;
+    for (std::byte byte{}; stream_.position() < end && readAtMost(std::span(&byte, 1)) == 1;)
+        allZero = allZero && isZero(byte);
+    if (!allZero)
+        throw noElement(start, stream_.position());
     return true;
 }
 

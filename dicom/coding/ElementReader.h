@@ -21,10 +21,11 @@ class AttributeTable;
 /// as group lengths and private elements, may stand anywhere, and is skipped. An item is a data set of its
 /// own, and ends at its delimiter. At the top level a delimiter delimits nothing, and is skipped too.
 ///
-/// Where a data set or an item of defined length ends in bytes too few for an element's header, they have
-/// to be zero, as where a disc pads its files, and end it. Others, and an element that runs past the end,
-/// are refused, since they make no element. A data set's end is its stream's, and one from a peer is known
-/// once its last fragment is in.
+/// Zero bytes where an element would begin, a whole header of them or all that is left where fewer are,
+/// end a data set or an item of defined length, as where a disc pads its files, and every byte after them
+/// up to its end has to be zero too. Other bytes that are too few for a header, bytes after such zeros that
+/// are not zero, and an element that runs past the end are refused, since they make no element. A data
+/// set's end is its stream's, and one from a peer is known once its last fragment is in.
 class ElementReader {
 public:
     using ItemHandler = std::function<void(ElementReader& content)>;
@@ -122,6 +123,10 @@ private:
     /// Whether the data set or item ends here in padding, which is then read. Throws where the bytes that
     /// are left make no element's header and are not padding.
     bool endsInPadding();
+    /// Whether the element whose tag (0000,0000) has been read has a header of nothing but zeros, and so
+    /// begins the padding that ends the data set or item. Reads that padding to its end, and throws where any
+    /// byte of it is not zero.
+    bool endsInZeroHeader();
     /// Reads up to as many bytes as the span holds, fewer only where the stream ends first.
     std::size_t readAtMost(std::span<std::byte> bytes);
     /// Where the next element starts.

@@ -1,5 +1,6 @@
 #include "dicom/object/UIDGenerator.h"
 
+#include "dicom/core/DException.h"
 #include "dicom/core/Text.h"
 
 #include <unistd.h>
@@ -20,6 +21,8 @@ UI UIDGenerator::next(std::string_view prefix) {
     std::string uid = std::string(prefix) + concatNumber(".", thread) + concatNumber(".", second_);
     if (const int earlier = drawnThisSecond_[thread]++; earlier > 0)
         uid += concatNumber(".", earlier);
+    if (!UI::hasSoundComponents(uid))
+        throw DVREncodingException("A UID of components that no peer takes: " + uid);
     return uid;
 }
 

@@ -12,7 +12,7 @@ namespace dicom {
 /// counter as a last component. Safe for any number of threads.
 class UIDGenerator {
 public:
-    /// Throws DVREncodingException if the prefix does not lead to a valid UID.
+    /// Throws DVREncodingException if the prefix does not lead to a valid UID, one of sound components.
     UI next(std::string_view prefix);
 
     /// The most that next() adds to a prefix: the thread's number, the second and the counter, each at the

@@ -37,6 +37,31 @@ TEST(Program, WithoutADisplayABadConfigurationOrAPortInUseWaitsForNobody) {
     }
 }
 
+// Before its main loop runs, the viewer says in a dialog that it cannot listen, and only a display shows one.
+TEST(Program, StopsOnASignalWhileItSaysThatItCannotListen) {
+    const test::TemporaryFolder folder;
+    // What the shell has begun to write, once it is there.
+    const auto written = [](const std::filesystem::path& file) {
+        return std::filesystem::exists(file) ? test::readFile(file) : std::string();
+    };
+    const auto displayFile = folder / "display";
+    test::Process display("exec Xvfb -displayfd 1 -nolisten tcp -screen 0 800x600x24 >" + displayFile +
+                          " 2>/dev/null");
+    test::waitUntil("Xvfb has a display", [&] { return written(displayFile).ends_with('\n'); });
+    std::string number = test::readFile(displayFile);
+    number.pop_back();
+
+    const platform::ListeningSocket taken(0);
+    test::writeFile(folder / "etc/ae-config.txt", "KELVANE " + std::to_string(taken.port()) + " 1\n");
+    const auto errors = folder / "errors";
+    // A viewer that does not stop is killed, and ends with another status.
+    test::Process viewer("cd " + folder.path().string() + " && DISPLAY=:" + number +
+                         " QT_QPA_PLATFORM=xcb exec timeout -s KILL 30 '" KELVANE_PROGRAM "' 2>" + errors);
+    test::waitUntil("the viewer cannot listen",
+                    [&] { return written(errors).find("failed to initalize") != std::string::npos; });
+    EXPECT_EQ(viewer.stop(SIGTERM), 0);
+}
+
 using ViewerAndServer = test::Workbench;
 
 TEST_F(ViewerAndServer, NeitherWaitsForTheOther) {

@@ -39,10 +39,10 @@ int openWakeUp() {
 } // namespace
 
 StopSignals::StopSignals() : notifier_(openWakeUp(), QSocketNotifier::Read) {
-    QObject::connect(&notifier_, &QSocketNotifier::activated, [this] {
-        notifier_.setEnabled(false);
-        QCoreApplication::exit();
-    });
+    // The descriptor is never read, and so stays readable once a signal has come: a signal that ends a
+    // dialog's loop before the main loop runs, such as that of a message at the start, ends the main loop
+    // too, and every loop after it.
+    QObject::connect(&notifier_, &QSocketNotifier::activated, [] { QCoreApplication::exit(); });
     handleWith(onSignal);
 }
 

@@ -38,6 +38,8 @@ void DTCPContext::onServerReceive() {
         acceptAssociation();
     else if (type == PduType::PData && state_ == State::Established)
         dispatch();
+    else if (type == PduType::Abort)
+        endAtPeersAbort();
     else
         throw DException("DTCPContext server: Protocol Violation");
 }
@@ -51,7 +53,7 @@ void DTCPContext::acceptAssociation() {
     };
     const auto negotiation = negotiate(request);
     if (!negotiation)
-        return refuse("");
+        return refuse(": " + refusalOf(request));
     if (const std::uint32_t maximum = request.userInformation.maximum.length;
         maximum != 0 && maximum < TCP_PDATA::minPDULength)
         return refuse(": the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
@@ -96,6 +98,12 @@ void DTCPContext::handleRelease() {
     sendPDU(socket_, DReleaseRP());
 }
 
+void DTCPContext::endAtPeersAbort() {
+    // A peer may end an association so, in place of a release, so this is no failure of the server's.
+    log("DTCPContext server: the peer aborted the association");
+    end();
+}
+
 void DTCPContext::abort() {
     end();
     if (socket_.isLost() || socket_.pduType() == PduType::Abort)
@@ -112,12 +120,16 @@ void DTCPContext::end() {
     filmSessions_.end();
 }
 
-bool DTCPContext::isCallerKnown() const {
+void DTCPContext::requireKnownCaller() const {
     try {
-        return settings_.knownEntities.contains(titles_.callingTitle());
+        if (settings_.knownEntities.empty() || settings_.knownEntities.contains(titles_.callingTitle()))
+            return;
     } catch (const DVREncodingException&) {
-        return false;
+        // No title of the list is invalid.
     }
+    throw DServiceException(Status::NotAuthorised, "The calling AE title " +
+                                                       AssociationTitles::shown(titles_.calling) +
+                                                       " is not in etc/dicom-AEs.txt");
 }
 
 void DTCPContext::trace(std::string_view text) {

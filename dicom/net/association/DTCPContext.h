@@ -34,8 +34,9 @@ public:
     /// Whether messages can still be exchanged.
     bool isUsable() const { return state_ == State::Established && socket_.isInStep(); }
 
-    /// Whether the peer's calling title is one of the known application entities.
-    bool isCallerKnown() const;
+    /// Throws DServiceException, naming the peer's calling title, unless it is one of the known application
+    /// entities or none is known.
+    void requireKnownCaller() const;
 
     /// Sends the instance with C-STORE, on an accepted context that can carry it, and returns the status
     /// of the peer's response. A failure is logged and thrown as a DException; isUsable() then says
@@ -45,6 +46,7 @@ public:
 private:
     void acceptAssociation();
     void handleRelease();
+    void endAtPeersAbort();
     void dispatch();
     /// However the association ends, what it made ends with it.
     void end();

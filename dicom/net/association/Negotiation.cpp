@@ -87,8 +87,21 @@ void consider(const DPresentationContextItem& proposal,
 
 } // namespace
 
+std::string refusalOf(const DAssociateRQ& request) {
+    if (!(request.protocolVersion & protocolVersion1))
+        return "the peer speaks none of the versions of the protocol that this server does";
+    try {
+        if (request.titles.calledTitle() == library().ownAETitle)
+            return {};
+    } catch (const DVREncodingException&) {
+        // The server's own title is a valid one.
+    }
+    return "the called title " + AssociationTitles::shown(request.titles.called) +
+           " is not this server's, \"" + library().ownAETitle.text + "\"";
+}
+
 std::optional<Negotiation> negotiate(const DAssociateRQ& request) {
-    if (!(request.protocolVersion & protocolVersion1) || request.titles.calledTitle() != library().ownAETitle)
+    if (!refusalOf(request).empty())
         return std::nullopt;
 
     DAssociateAC acceptance(request);

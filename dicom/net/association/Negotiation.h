@@ -16,7 +16,11 @@ struct Negotiation {
     bool deservesNotice = false;
 };
 
-/// The acceptance of a request; none if it is for another title or another version of the protocol.
+/// Why the request cannot be accepted whatever it proposes, for the log: it is for another title or another
+/// version of the protocol. Empty where it can be.
+std::string refusalOf(const DAssociateRQ& request);
+
+/// The acceptance of a request; none where refusalOf() gives a reason.
 ///
 /// Each proposed context of a registered class gets the first of its syntaxes that the class supports.
 /// For the image classes among them the peer gets the roles that it asked for, so that it can retrieve.

@@ -16,6 +16,10 @@ struct AssociationTitles {
     AE calledTitle() const { return std::string_view(called.data(), called.size()); }
     AE callingTitle() const { return std::string_view(calling.data(), calling.size()); }
 
+    /// A title as the log shows it: in quotes, without its padding, and with every byte beyond printable
+    /// ASCII as \xNN, so that no peer can write a line of the log.
+    static std::string shown(const std::array<char, 16>& title);
+
     std::array<char, 16> called{};
     std::array<char, 16> calling{};
     std::array<std::byte, 32> reserved{};

@@ -6,8 +6,7 @@
 namespace dicom {
 
 PatientRootQRMod DTCPContext::receiveIdentifier(Message& request, const UI& sopClassUID) {
-    if (!settings_.knownEntities.empty() && !isCallerKnown())
-        throw DServiceException(Status::NotAuthorised, "The calling AE title is not in etc/dicom-AEs.txt");
+    requireKnownCaller();
 
     return failingWith(Status::DataSetMismatch, [&] {
         const auto identifier = prototypeFor(request, sopClassUID).createWithNewInstanceUID();

@@ -54,6 +54,8 @@ void TCP_PDATA::Reader::nextPDV() {
 
 void TCP_PDATA::Reader::fetchPDU() {
     socket().receivePDU();
+    if (socket().pduType() == PduType::Abort)
+        throw DPDATA_Exception("The peer aborted the association");
     if (socket().pduType() != PduType::PData)
         throw DPDATA_Exception("Expecting P-DATA-TF PDU, got other...");
 }

@@ -39,14 +39,17 @@ protected:
 };
 
 TEST_F(StartUp, ReadsTheConfiguration) {
-    test::writeFile("etc/ae-config.txt", "SERVER1\n" + port + " 7 ignored\n");
-    test::writeFile("etc/dicom-AEs.txt", "CT1 old 1\r\n \r\nSIXTEEN_LETTERS_\tmr  104\nCT1 new 2\n\n");
-    test::writeFile("etc/storage.txt", "5000 64");
+    // As an editor that writes UTF-8 may begin them, with a byte-order mark.
+    const std::string byteOrderMark = "\xEF\xBB\xBF";
+    test::writeFile("etc/ae-config.txt", byteOrderMark + "SERVER1\n" + port + " 7.0.10 ignored\n");
+    test::writeFile("etc/dicom-AEs.txt",
+                    byteOrderMark + "CT1 old 1\r\n \r\nSIXTEEN_LETTERS_\tmr  104\nCT1 new 2\n\n");
+    test::writeFile("etc/storage.txt", byteOrderMark + "5000 64");
     application.init();
 
     EXPECT_EQ(application.ownAETitle.text, "SERVER1");
     EXPECT_EQ(application.listenerThread->port(), std::stoi(port));
-    EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.7");
+    EXPECT_EQ(application.uidPrefix, "1.2.840.696969.455841.7.0.10");
     ASSERT_EQ(application.remoteAEs.size(), 2U);
     EXPECT_EQ(application.remoteAEs.at("CT1").host, "new");
     EXPECT_EQ(application.remoteAEs.at("CT1").port, 2);
@@ -83,6 +86,14 @@ TEST_F(StartUp, AFieldThatIsMissingOrWrongEndsTheProcessNamingItsPlace) {
         {"etc/ae-config.txt", "KELVANE " + port + " 1a", "line 1, UID suffix"},
         {"etc/ae-config.txt", "KELVANE " + port + " 1,2", "line 1, UID suffix"},
         {"etc/ae-config.txt", "KELVANE " + port + " 12345678901234567", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 1..2", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " .1", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 1.", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 01", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KELVANE " + port + " 1.00", "line 1, UID suffix"},
+        {"etc/ae-config.txt", "KEL\\VANE " + port + " 1", "line 1, title"},
+        {"etc/ae-config.txt", "K\xC3\x89LVANE " + port + " 1", "line 1, title"},
+        {"etc/ae-config.txt", "\xEF\xBB\xBF\xEF\xBB\xBFKELVANE " + port + " 1", "line 1, title"},
         {"etc/storage.txt", "", "line 1, first limit"},
         {"etc/storage.txt", "abc", "line 1, first limit"},
         {"etc/storage.txt", "500MB 64MB", "line 1, first limit"},
@@ -143,9 +154,12 @@ TEST_F(StartUp, AFileThatCannotBeReadIsNotTakenForAnEmptyOne) {
 TEST_F(StartUp, ALineOfTheCallersThatIsNotATitleAHostAndAPortEndsTheProcess) {
     for (const std::string line :
          {"CT1", "CT1,host,104", "# known callers", "CT1 host", "CT1 host 104x", "CT1 host -1",
-          "CT1 host 65536", "CT1 host 104 MR1", "SEVENTEEN_LETTERS a 1"}) {
+          "CT1 host 65536", "CT1 host 104 MR1", "SEVENTEEN_LETTERS a 1", "CT\\1 a 1", "C\xC3\x89 a 1"}) {
         test::writeFile("etc/dicom-AEs.txt", "\n" + line + "\nMR1 host 104\n");
-        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "etc/dicom-AEs.txt, line 2") << line;
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255),
+                    "etc/dicom-AEs.txt, line 2, .*\\): each line that holds anything names one caller by its "
+                    "title, host and port")
+            << line;
     }
 }
 

@@ -276,8 +276,8 @@ TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoEleme
     };
     const std::string uid = implicitElement(key::ReferencedSOPInstanceUID.tag, "3.44");
 
-    // As discs pad their files; eight of them make an element that the class drops.
-    for (const std::size_t zeros : {1, 2, 4, 7, 10, 4096 + 3}) {
+    // As discs pad their files, in any number.
+    for (const std::size_t zeros : {1, 2, 4, 7, 8, 10, 4096 + 3}) {
         const std::string padding(zeros, '\0');
         for (const std::string& dataSet : {name + padding, studies(uid + padding) + name}) {
             Values values;
@@ -289,7 +289,11 @@ TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoEleme
     const std::string at = " follow the last element, and make no element";
     const std::pair<std::string, std::string> refused[] = {
         {name + "AAAAA", "5 bytes at offset 0x0000000C" + at},
-        {name + bytes("00 00 00 00 00 00 00 00  00 00 41"), "3 bytes at offset 0x00000014" + at},
+        {name + bytes("00 00 00 00 00 00 00 00  00 00 41"), "11 bytes at offset 0x0000000C" + at},
+        // Zeros end the data set wherever they stand, so what follows them is no element of it.
+        {name + std::string(8, '\0') + uid, "20 bytes at offset 0x0000000C" + at},
+        {studies(std::string(8, '\0') + uid) + name,
+         "20 bytes at offset 0x00000010" + at + " [(0008,1110) ReferencedStudySequence]"},
         {name + bytes("09 00 10 00 04 00 00 00  'AB'"), "10 bytes at offset 0x0000000C" + at},
         {studies(uid + "AA") + name,
          "2 bytes at offset 0x0000001C" + at + " [(0008,1110) ReferencedStudySequence]"},

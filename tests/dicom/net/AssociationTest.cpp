@@ -118,8 +118,11 @@ TEST_F(Association, LogsOnceWhichProposedContextsItLeftOutAndWhy) {
 TEST_F(Association, RejectsAnotherTitleOrVersionOrAPeerThatTakesNoDataAndTakesAFurtherRequest) {
     const std::string refusal = "DTCPContext server: cannot establish association";
     const std::pair<AssociateRequest, std::string> cases[] = {
-        {{.called = "Kelvane"}, refusal},
-        {{.protocolVersion = 2}, refusal},
+        {{.called = "Kelvane"}, refusal + ": the called title \"Kelvane\" is not this server's, \"KELVANE\""},
+        {{.called = "KEL\nVANE\x7F"},
+         refusal + ": the called title \"KEL\\x0AVANE\\x7F\" is not this server's, \"KELVANE\""},
+        {{.protocolVersion = 2},
+         refusal + ": the peer speaks none of the versions of the protocol that this server does"},
         {{.maximumLength = 1}, refusal + ": the peer's maximum PDU length of 1 leaves no room for data"},
         {{.maximumLength = 7}, refusal + ": the peer's maximum PDU length of 7 leaves no room for data"},
     };
@@ -144,9 +147,17 @@ TEST_F(Association, EndsWithAReleaseOrAnAbort) {
     releasing.send(release);
     EXPECT_THAT(releasing.receiveToTheEnd(), ElementsAre(6));
 
+    // A peer may end an association so, and no failure is logged for it, in a message or between them.
+    log("Exception caught: none since");
     Peer aborting = associate();
     aborting.send(pdu(7, bytes("00 00 00 00")));
     EXPECT_THAT(aborting.receiveToTheEnd(), IsEmpty());
+    EXPECT_EQ(logLines().back(), "DTCPContext server: the peer aborted the association");
+    Peer abortingAMessage = associate();
+    abortingAMessage.send(pData(pdv(1, moreCommand, CommandSet::echoRequest().bytes())) +
+                          pdu(7, bytes("00 00 00 00")));
+    EXPECT_THAT(abortingAMessage.receiveToTheEnd(), IsEmpty());
+    EXPECT_EQ(lastFailure(), "PDATA: The peer aborted the association");
 }
 
 TEST_F(Association, AbortsOnARequestThatCannotBeRead) {

@@ -154,6 +154,19 @@ TEST_F(PrintServices, RefuseWithTheStatusThatSaysWhyAndLeaveStoredImagesAlone) {
     EXPECT_EQ(application.pool.get(image)->content().get(attr::PatientID).text, "P1");
 }
 
+TEST_F(PrintServices, ZerosEndADataSetAndWhatFollowsThemIsRefused) {
+    const std::string one = bytes("00 20 10 00 'IS' 02 00 '1 '");
+    const std::string zeros(8, '\0');
+    EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), one + zeros + onPaper).status(), 0x0110);
+    EXPECT_THAT(lastFailure(), testing::HasSubstr("22 bytes at offset 0x0000000A follow the last element"));
+    EXPECT_EQ(application.pool.used(), 0U);
+
+    const std::string uid = createSession(peer, one + onPaper + zeros);
+    EXPECT_EQ(peer.ask(sessionContext, nSet(uid), threeCopies + zeros + onPaper).status(), 0x0110);
+    const auto session = std::dynamic_pointer_cast<BasicFilmSessionIOD>(application.pool.get(uid));
+    EXPECT_EQ(session->getNumberOfCopies().text, "1");
+}
+
 TEST_F(PrintServices, OnlyTheAssociationThatMadeASessionMayChangeIt) {
     const std::string uid = createSession(peer);
     const std::uint64_t usedBySession = application.pool.used();

@@ -122,9 +122,9 @@ TEST_F(Store, DecodesAndAnswersOnTheContextOfTheRequest) {
 TEST_F(Store, ReadsAMessageToItsEndHoweverItIsCut) {
     const std::string command =
         pdv(ctImplicit, lastCommand, CommandSet::storeRequest(ctImageUID, uid.text).bytes());
-    // Zero bytes after the last element, too few for a header, end it wherever a fragment ends.
+    // Zero bytes after the last element end it wherever a fragment ends, a header's worth of them or fewer.
     const std::string padded =
-        large + implicitElement({0xFFFC, 0xFFFC}, std::string(30000, '\0')) + std::string(6, '\0');
+        large + implicitElement({0xFFFC, 0xFFFC}, std::string(30000, '\0')) + std::string(14, '\0');
     for (const std::size_t step : {7, 4095, 4096, 4109, 100001}) {
         std::string sent = pData(command + pdv(ctImplicit, moreData, ""));
         for (std::size_t at = 0; at < padded.size(); at += step)
@@ -162,6 +162,7 @@ TEST_F(Store, RefusesWhatIsNotAWholeImageAndKeepsTheEarlierFile) {
         {"an empty data set", 0xA900, ""},
         {"no pixel data", 0xA900, header},
         {"padding in its place", 0xA900, header + implicitElement({0xFFFC, 0xFFFC}, "00")},
+        {"zeros before it", 0xC000, header + std::string(8, '\0') + large.substr(beforePixels(large).size())},
         {"empty pixel data", 0xA900, header + implicitElement(pixelDataTag, "")},
         {"a pixel too few", 0xA900, header + implicitElement(pixelDataTag, std::string(46, 'x'))},
         {"a byte too few", 0xA900, header + implicitElement(pixelDataTag, std::string(47, 'x'))},

@@ -519,6 +519,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
          outOfOrder + " [(0008,0020) StudyDate]"},
         {identifier("STUDY ", "P1") + implicitElement({0x0010, 0x0020}, "P2"),
          outOfOrder + " [(0010,0020) PatientID]"},
+        {identifier("STUDY ") + std::string(8, '\0') + implicitElement({0x0010, 0x0020}, "P2"),
+         "follow the last element, and make no element"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
@@ -561,6 +563,7 @@ TEST_P(QueryRequest, IsServedOnlyToKnownCallersOnceAnyAreListed) {
     Peer stranger = associate({.contexts = contexts, .calling = "STRANGER"});
     EXPECT_EQ(stranger.ask(1, findRequest(), identifier("PATIENT ")).status(), 0x0124);
     EXPECT_EQ(stranger.ask(3, getRequest(), identifier("PATIENT ")).status(), 0x0124);
+    EXPECT_EQ(lastFailure(), "The calling AE title \"STRANGER\" is not in etc/dicom-AEs.txt");
     EXPECT_EQ(stranger.ask(5, CommandSet::echoRequest()).status(), 0x0000);
 
     Peer known = associate({.contexts = contexts, .calling = "FRIEND"});
