@@ -1,5 +1,6 @@
 #include "database/ImageEntry.h"
 #include "dicom/object/DFileContext.h"
+#include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/LibraryTest.h"
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
@@ -123,6 +124,37 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
     EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 9 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
+}
+
+TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
+    const auto peakKiB = [&] {
+        const auto [exitCode, output] =
+            runCommand(indexerIn(folder.path(), "/usr/bin/time -f %M -o " + (folder / "peak")));
+        return std::stoul(readFile(folder / "peak"));
+    };
+    store("1.1");
+    const unsigned long small = peakKiB();
+
+    // 16384 x 16384 pixels of 16 bits, 512 MiB, nearly all of them in a hole of the file system.
+    store("1.2");
+    std::string file = readFile(pathOf("1.2"));
+    const auto patch = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(file.find(from), file.npos);
+        file.replace(file.find(from), from.size(), to);
+    };
+    patch(bytes("28 00 10 00 02 00 00 00 04 00"), bytes("28 00 10 00 02 00 00 00 00 40"));
+    patch(bytes("28 00 11 00 02 00 00 00 06 00"), bytes("28 00 11 00 02 00 00 00 00 40"));
+    patch(bytes("E0 7F 10 00 30 00 00 00"), bytes("E0 7F 10 00 00 00 00 20"));
+    const std::size_t pixelsStart = file.size() - 48;
+    writeFile(pathOf("1.2"), file);
+    std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29));
+    EXPECT_LT(peakKiB(), small + 16 * 1024);
+    EXPECT_EQ(rowCounts(), "1|1|1|2\n");
+
+    // A file cut short within its pixels is no image.
+    std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29) - 1);
+    EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.2: "), EndsWith(" 1 left out\n")));
+    EXPECT_EQ(rowCounts(), "1|1|1|1\n");
 }
 
 TEST_P(Indexer, EntersAwkwardValues) {
