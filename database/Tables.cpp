@@ -1,5 +1,6 @@
 #include "database/Tables.h"
 
+#include "dicom/core/CharacterCoding.h"
 #include "dicom/core/Text.h"
 
 namespace database {
@@ -25,12 +26,14 @@ std::string kept(const TableRow& row, const std::string& column) {
     return "coalesce(" + given(column) + "," + held(row, column) + ")";
 }
 
-/// The condition that the text `term` holds a byte beyond the default repertoire (20 to 7E, which leaves out
-/// ESC): a text of those alone reads the same in every character set. Null where the text is.
+/// The condition that the text `term` holds a byte beyond the default repertoire, as
+/// dicom::holdsOnlyDefaultRepertoire() tells them apart. Null where the text is.
 std::string holdsOtherBytes(const std::string& term) {
     std::string repertoire;
-    for (char byte = 0x20; byte <= 0x7E; ++byte)
-        repertoire += byte;
+    for (int byte = 1; byte <= 0xFF; ++byte)
+        if (const char character = static_cast<char>(byte);
+            dicom::holdsOnlyDefaultRepertoire({&character, 1}))
+            repertoire += character;
     // trim(text, characters) is spelt alike on both engines, and each takes every byte for a character here.
     return "trim(" + term + "," + sqlLiteral(repertoire) + ")<>''";
 }

@@ -442,6 +442,21 @@ TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
     EXPECT_THAT(find("PATIENT", {"PatientName=AB*"}), ElementsAre("AB\\CD^MARY ANN|P2|"));
 }
 
+// As a source filled by hand may hold them.
+TEST_P(Find, ReturnsAMatchWithoutASetThatItsVRRefusesNorTheTextsThatItWouldMisread) {
+    source.sql("UPDATE PATIENT SET PCHARACTERSET = 'ISO_IR 100 WAY TOO LONG', PSURNAME = 'M\xDCLLER'"
+               " WHERE PPATIENTID = 'P1';"
+               "UPDATE PATIENT SET PCHARACTERSET = 'ISO-IR 100' WHERE PPATIENTID = 'P2';"
+               "UPDATE STUDY SET TCHARACTERSET = 'ISO_IR 100 WAY TOO LONG', TSTUDYID = 'S\xDC'"
+               " WHERE TSTUDYINSTANCEUID = '1.2'");
+    EXPECT_THAT(find("PATIENT", {}),
+                UnorderedElementsAre("|P1|", "O'NEIL^MARY ANN|P2|", "VAN DER BERG^JOHN|Q1|", "Smith^|Q22|"));
+    EXPECT_THAT(lastFailure(), HasSubstr("[(0008,0005) SpecificCharacterSet]"));
+    EXPECT_THAT(find("STUDY", {"PatientID=P1"}),
+                UnorderedElementsAre("20200305|093000|A_1|1.1|S1|", "20201231|100000|AX1|1.2||"));
+    EXPECT_THAT(lastFailure(), HasSubstr("[(0008,0005) SpecificCharacterSet]"));
+}
+
 TEST_P(Find, FailsWhileTheDatabaseIsDownAndWorksWhenItIsBack) {
     Peer peer = associate({.contexts = {{1, findUID}, {3, getUID}}});
     source.takeDown();
