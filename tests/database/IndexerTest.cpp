@@ -532,6 +532,13 @@ TEST_P(Indexer, CompletesAMoveThatWasBrokenOff) {
     EXPECT_EQ(patients(), "B BOB: 1.1.1 1.1.2");
 }
 
+TEST_P(Indexer, SaysWhereItLookedForAStoreThatIsNotThere) {
+    std::filesystem::remove(folder / "object-pool");
+    const auto [exitCode, output] = runCommand(indexerIn(folder.path()));
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_THAT(output, HasSubstr("there is no folder " + (folder / "object-pool/") + "; start it"));
+}
+
 TEST_P(Indexer, FailsWhenTheDatabaseDoes) {
     store("1.1");
     source.sql("ALTER TABLE IMAGE RENAME COLUMN ITIME TO GONE");

@@ -350,9 +350,11 @@ TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceU
 
     Peer peer = associate({.contexts = {{1, findUID}}});
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
-    EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run build/kelvane-index"));
+    // The indexer is to read the odbc.ini that the server reads.
+    const std::string command = "ODBCINI=" + std::string(std::getenv("ODBCINI")) + " build/kelvane-index";
+    EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run " + command + " to add it"));
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("STUDY ")).status(), 0xC000);
-    EXPECT_THAT(lastFailure(), HasSubstr("no column STUDY.TCHARACTERSET: run build/kelvane-index"));
+    EXPECT_THAT(lastFailure(), HasSubstr("no column STUDY.TCHARACTERSET: run " + command));
     EXPECT_THAT(find("SERIES", {"PatientID=Q1"}), ElementsAre("CT|1.4.1|1|"));
 
     std::filesystem::copy_file(original("1.5.1.1"), original("1.6.1.1"));
