@@ -78,7 +78,8 @@ std::shared_ptr<SOP> DFileContext::read() {
 
 std::shared_ptr<const SOP> DFileContext::readAttributes() {
     return readObject([this](const SOP& prototype, DStreamBase& stream) {
-        return prototype.attributesFromStream(stream, meta.transferSyntaxUID);
+        return prototype.attributesFromStream(meta.mediaStorageSOPInstanceUID, stream,
+                                              meta.transferSyntaxUID);
     });
 }
 

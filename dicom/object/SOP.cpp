@@ -36,8 +36,10 @@ SOP::createFromStream(const UI& uid, DStreamBase& stream, const UI& transferSynt
     return object;
 }
 
-std::shared_ptr<const SOP> SOP::attributesFromStream(DStreamBase& stream, const UI& transferSyntax) const {
+std::shared_ptr<const SOP>
+SOP::attributesFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const {
     auto object = instantiate();
+    object->setSOPInstanceUID(uid);
     coders().coder(transferSyntax).decode(stream, object->content(), Pixels::PassedOver);
     return object;
 }
