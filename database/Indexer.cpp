@@ -137,7 +137,7 @@ private:
     }
 
     ImageEntry read(const std::string& name) const {
-        const auto image = dicom::library().storedFile(name).read();
+        const auto image = dicom::library().storedFile(name).readAttributes();
         return entryOf(image->content(), name, files_.at(name).stamp);
     }
 

@@ -3,6 +3,8 @@
 // The ODBC driver loads this into every connection (LoadExt in odbc.ini). It calls the same shared
 // SQLite library as the driver, and so has no global state for the connections' threads to contend for.
 
+#include "dicom/core/Calendar.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -29,10 +31,13 @@ std::optional<std::chrono::year_month_day> parseDate(const char* text) {
         text[length] != '\0')
         return std::nullopt;
 
-    const auto month = std::ranges::find_if(
-        months, [&](const char* name) { return sqlite3_stricmp(name, monthName.data()) == 0; });
-    const auto date = std::chrono::year(year) / static_cast<int>(month - months.begin() + 1) / day;
-    return date.ok() ? std::optional(date) : std::nullopt;
+    const auto month = static_cast<unsigned>(
+        std::ranges::find_if(months,
+                             [&](const char* name) { return sqlite3_stricmp(name, monthName.data()) == 0; }) -
+        months.begin() + 1);
+    if (!dicom::isRealDate(year, month, day))
+        return std::nullopt;
+    return std::chrono::year(year) / month / day;
 }
 
 const char* textOf(sqlite3_value* value) {

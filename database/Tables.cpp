@@ -1,5 +1,6 @@
 #include "database/Tables.h"
 
+#include "dicom/core/CharacterCoding.h"
 #include "dicom/core/Text.h"
 
 namespace database {
@@ -16,37 +17,55 @@ std::string given(const std::string& column) {
     return "excluded." + column;
 }
 
-/// What `column` becomes where an image that gives a null leaves the value that the row holds.
-std::string kept(const TableRow& row, const std::string& column) {
-    return "coalesce(" + given(column) + "," + row.table + "." + column + ")";
+std::string held(const TableRow& row, const std::string& column) {
+    return row.table + "." + column;
 }
 
-// A row's texts are all read in its one character set, so a text that the row keeps from an earlier image
-// has to be in the set of the image that gives the others. An image that gives none of them leaves them and
-// their set; one in the set of the row gives what it has, as the other values do; and one in another set
-// gives the set and every text, so that it erases those it lacks.
+/// What `column` becomes where an image that gives a null leaves the value that the row holds.
+std::string kept(const TableRow& row, const std::string& column) {
+    return "coalesce(" + given(column) + "," + held(row, column) + ")";
+}
+
+/// The condition that the text `term` holds a byte beyond the default repertoire, as
+/// dicom::holdsOnlyDefaultRepertoire() tells them apart. Null where the text is.
+std::string holdsOtherBytes(const std::string& term) {
+    std::string repertoire;
+    for (int byte = 1; byte <= 0xFF; ++byte)
+        if (const char character = static_cast<char>(byte);
+            dicom::holdsOnlyDefaultRepertoire({&character, 1}))
+            repertoire += character;
+    // trim(text, characters) is spelt alike on both engines, and each takes every byte for a character here.
+    return "trim(" + term + "," + sqlLiteral(repertoire) + ")<>''";
+}
+
+// A row's texts are all read in its one character set. A text of the default repertoire is kept, and taken,
+// whatever set the row or the image names, and a null leaves the row's text, as it leaves its other values.
+// Only a text that holds other bytes is bound to its set: an image that brings one in another set gives the
+// row that set, and erases every text of the row that holds other bytes and that the image does not give,
+// since it cannot be read in the new one. Where the image brings only texts of the default repertoire, the
+// row's set stays.
 std::vector<std::string> textChanges(const TableRow& row, Blanks blanks) {
+    if (row.texts.empty())
+        return {};
     const std::string& set = row.characterSet.name;
     std::vector<std::string> changes;
     if (blanks == Blanks::Erase) {
         for (const auto& [name, term] : row.texts)
             changes.push_back(name + "=" + given(name));
-        if (!row.texts.empty())
-            changes.push_back(set + "=" + given(set));
+        changes.push_back(set + "=" + given(set));
         return changes;
     }
 
-    std::vector<std::string> absent;
+    std::vector<std::string> bound;
     for (const auto& [name, term] : row.texts)
-        absent.push_back(given(name) + " IS NULL");
-    const std::string givesNone = "(" + join(absent, " AND ") + ")";
-    const std::string inHeldSet = given(set) + "=coalesce(" + row.table + "." + set + ",'')";
+        bound.push_back(holdsOtherBytes(given(name)));
+    const std::string bindsSet = "(" + join(bound, " OR ") + ")";
+    const std::string movesSet = bindsSet + " AND " + given(set) + "<>coalesce(" + held(row, set) + ",'')";
     for (const auto& [name, term] : row.texts)
-        changes.push_back(name + "=CASE WHEN " + givesNone + " OR " + inHeldSet + " THEN " + kept(row, name) +
-                          " ELSE " + given(name) + " END");
-    if (!row.texts.empty())
-        changes.push_back(set + "=CASE WHEN " + givesNone + " THEN " + row.table + "." + set + " ELSE " +
-                          given(set) + " END");
+        changes.push_back(name + "=coalesce(" + given(name) + ",CASE WHEN " + movesSet + " AND " +
+                          holdsOtherBytes(held(row, name)) + " THEN NULL ELSE " + held(row, name) + " END)");
+    changes.push_back(set + "=CASE WHEN " + bindsSet + " THEN " + given(set) + " ELSE " + held(row, set) +
+                      " END");
     return changes;
 }
 

@@ -9,10 +9,11 @@
 -- groups after it as a query returns them, each as "=" and family^given, an empty one as "=" alone; it is
 -- empty when there are none, or when they would not fit whole.
 --
--- PCHARACTERSET and TCHARACTERSET hold the Specific Character Set of the image that the row's texts came
--- from (the name; the study's IDs, description and physician), as "\ISO 2022 IR 87", and are empty where it
--- named none. A match carries it, and its texts are read in it. An image that gives the texts gives the set
--- with them; one that gives none leaves both.
+-- PCHARACTERSET and TCHARACTERSET hold the Specific Character Set in which the row's texts (the name; the
+-- study's IDs, description and physician) are read, as "\ISO 2022 IR 87", and are empty where it names
+-- none. A match carries it. A text of the default repertoire reads the same in every set; only an image that
+-- brings a text with other bytes gives the row its set, and erases the row's texts with other bytes that it
+-- does not give.
 
 CREATE TABLE PATIENT (
     PPATIENTID          VARCHAR(255) NOT NULL PRIMARY KEY,

@@ -1,6 +1,7 @@
-// The input is a DICOM file. It is opened as the viewer does, and whatever decodes has to survive being
-// stored: it is written, and decodes again with every attribute that was present unchanged. An absent one may
-// be written empty, so only from the first copy on does the whole dump stay the same.
+// The input is a DICOM file. It is opened as the viewer does, and as the indexer does, which passes over the
+// pixels; whatever decodes has to survive being stored: it is written, and decodes again with every attribute
+// that was present unchanged. An absent one may be written empty, so only from the first copy on does the
+// whole dump stay the same.
 
 #include "dicom/app/DApplication.h"
 #include "dicom/core/DStreamBuffer.h"
@@ -64,6 +65,28 @@ void requireKept(const DataSet& original, const DataSet& copy) {
     }
 }
 
+/// The indexer reads only the attributes, and passes over the pixels: it has to take and refuse what reading
+/// takes and refuses, and find the same attributes.
+void requirePassedOverAlike(const std::string& path, const SOP* original) {
+    std::shared_ptr<const SOP> attributes;
+    try {
+        attributes = DFileContext(path, platform::Links::Follow).readAttributes();
+    } catch (const DException&) {
+    }
+    require(!attributes == !original, "passing over the pixels refuses what reading refuses");
+    if (!original)
+        return;
+    const DataSet& read = original->content();
+    for (std::size_t row = 0; row < read.table().rows().size(); ++row) {
+        const AttributeDescriptor& attribute = *read.table().rows()[row].attribute;
+        if (attribute.tag != pixelDataTag)
+            require(attributes->content().isPresentAt(row) == read.isPresentAt(row) &&
+                        contentOf(attribute, attributes->content().valueAt(row)) ==
+                            contentOf(attribute, read.valueAt(row)),
+                    "passing over the pixels reads " + std::string(attribute.name) + " alike");
+    }
+}
+
 } // namespace
 
 bool mutateStructure(std::string& file, Random& random) {
@@ -84,6 +107,7 @@ void tryInput(std::string_view input) {
 
     test::writeFile(folder / "original", input);
     const auto original = readUnlessRefused(folder / "original");
+    requirePassedOverAlike(folder / "original", original.get());
     if (!original)
         return;
     view<viewer::CDicomImageTestDoc>(folder / "original");

@@ -149,8 +149,8 @@ void encodeDataSet(ElementWriter writer, const DataSet& dataSet) {
     }
 }
 
-void DataSetCoder::decode(DStreamBase& stream, DataSet& dataSet) const {
-    ElementReader reader(stream, *syntax_);
+void DataSetCoder::decode(DStreamBase& stream, DataSet& dataSet, Pixels pixels) const {
+    ElementReader reader(stream, *syntax_, pixels);
     decodeDataSet(reader, dataSet);
 }
 
@@ -163,11 +163,12 @@ void DataSetCoder::encode(DStreamBase& stream, const DataSet& dataSet) const {
 bool DataSetCoder::canEncode(const DataSet& dataSet) const {
     if (const TransferSyntax* rawSyntax = dataSet.rawSyntax(); rawSyntax && rawSyntax != syntax_)
         return false;
-    // Icons lie in items, and may be plain in any syntax.
-    if (!syntax_->rawPixelData || !dataSet.canHoldPixels())
+    if (!dataSet.canHoldPixels())
         return true;
     const OW& pixels = dataSet.get(attr::PixelData);
-    return pixels.words.empty() || pixels.rawSyntax == syntax_;
+    // Icons lie in items, and may be plain in any syntax.
+    return !pixels.passedOver &&
+           (!syntax_->rawPixelData || pixels.words.empty() || pixels.rawSyntax == syntax_);
 }
 
 } // namespace dicom

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dicom/coding/ElementReader.h"
 #include "dicom/core/DException.h"
 #include "dicom/core/DStreamBase.h"
 #include "dicom/core/TransferSyntax.h"
@@ -25,13 +26,14 @@ public:
     /// Afterwards exactly the attributes that the stream held are present; the others keep their values.
     /// Elements that the class does not hold are dropped, wherever they stand. One that it holds has to
     /// stand above every other that it holds before it in the same data set or item, or it is refused.
-    void decode(DStreamBase& stream, DataSet& dataSet) const;
+    /// Pixel data that are passed over hold no bytes, and such a data set cannot be encoded.
+    void decode(DStreamBase& stream, DataSet& dataSet, Pixels pixels = Pixels::Read) const;
 
     /// Throws, with nothing written, unless canEncode().
     void encode(DStreamBase& stream, const DataSet& dataSet) const;
 
     /// Pixel data is never transcoded: compressed data fits only the syntax that compressed it, and an
-    /// image's plain pixels fit only the uncompressed syntaxes.
+    /// image's plain pixels fit only the uncompressed syntaxes. Pixel data that were passed over fit none.
     bool canEncode(const DataSet& dataSet) const;
 
 private:

@@ -14,6 +14,11 @@ namespace dicom {
 
 class AttributeTable;
 
+/// What becomes of the value of a data set's Pixel Data. A reader that wants only the attributes passes over
+/// it by its length: its bytes are framed and checked as they are where they are read, fragments and
+/// delimiters included, but none is kept (OW::passedOver).
+enum class Pixels { Read, PassedOver };
+
 /// Finds the elements of one data set or item in a stream, going forward only.
 ///
 /// Ask for the tags of the data set's table in ascending order. Each element that the table keeps has to
@@ -43,7 +48,8 @@ public:
     static constexpr std::size_t maxPartsFromPeer = 100'000;
 
     /// Reads to the end of the stream.
-    ElementReader(DStreamBase& stream, const TransferSyntax& syntax) : stream_(stream), syntax_(&syntax) {}
+    ElementReader(DStreamBase& stream, const TransferSyntax& syntax, Pixels pixels = Pixels::Read)
+        : stream_(stream), syntax_(&syntax), pixels_(pixels) {}
 
     /// Ends at the first tag outside the group, which stays in the stream's look-ahead.
     ElementReader(DStreamBase& stream, const TransferSyntax& syntax, std::uint16_t onlyGroup)
@@ -71,6 +77,9 @@ public:
 
     /// The reader for this element's value: the content of a UN is in implicit VR little endian.
     ElementReader valueReader(const ElementHeader& header) const;
+
+    /// Whether this reads the value of the data set's Pixel Data, and passes over its bytes.
+    bool passesOverValue() const { return passesOverValue_; }
 
     /// Reads the items of a sequence. What `handleItem` leaves of an item is skipped.
     void readSequence(std::uint32_t length, const ItemHandler& handleItem);
@@ -101,6 +110,9 @@ public:
             takeAhead(buffer, count);
         stream_.read(buffer, count);
     }
+
+    /// Reads and discards the bytes of a value.
+    void skipBytes(std::uint64_t count) { stream_.skip(count); }
 
     template <class Number>
     Number readNumber() {
@@ -157,6 +169,8 @@ private:
     const TransferSyntax* syntax_;
     CharacterCoding characterCoding_ = CharacterCoding::SingleByte;
     std::optional<std::uint16_t> onlyGroup_;
+    Pixels pixels_ = Pixels::Read;
+    bool passesOverValue_ = false;
     /// The stream position at which the innermost item or value of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;
     /// Whether the item ends at its delimiter, wherever the item of defined length around it ends.

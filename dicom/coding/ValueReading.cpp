@@ -14,26 +14,35 @@ constexpr std::size_t unprovenReserve = std::size_t{16} << 20;
 // for a CT slice to come in one read.
 constexpr std::size_t readStep = std::size_t{512} << 10;
 
-/// Fills a string or vector with bytes, taking no more memory than the data in hand justifies.
+/// Fills a string or vector with the bytes of a value, taking no more memory than the data in hand
+/// justifies. Where the reader passes over the value, the bytes are checked as they would be read, and the
+/// buffer stays empty.
 template <class Buffer>
 class ByteCollector {
 public:
-    explicit ByteCollector(Buffer& buffer) : buffer_(buffer) { buffer_.clear(); }
+    ByteCollector(ElementReader& reader, Buffer& buffer) : reader_(reader), buffer_(buffer) {
+        buffer_.clear();
+    }
 
     std::size_t size() const { return size_; }
 
-    void append(const auto& plain) { std::memcpy(extend(sizeof plain), &plain, sizeof plain); }
+    void append(const auto& plain) {
+        if (!reader_.passesOverValue())
+            std::memcpy(extend(sizeof plain), &plain, sizeof plain);
+    }
 
-    void read(ElementReader& reader, std::uint32_t length) {
+    void read(std::uint32_t length) {
         throwUnlessAccepted(length != undefinedLength);
-        reader.require(length);
+        reader_.require(length);
+        if (reader_.passesOverValue())
+            return reader_.skipBytes(length);
 
         const std::size_t end = size_ + length;
         while (size_ < end) {
             const std::size_t step = std::min(end - size_, readStep);
             if (unitsFor(size_ + step) > buffer_.capacity())
-                reserve(reader.knowsItsLimit() ? end : std::min(end, std::max(unprovenReserve, 4 * size_)));
-            reader.readBytes(extend(step), step);
+                reserve(reader_.knowsItsLimit() ? end : std::min(end, std::max(unprovenReserve, 4 * size_)));
+            reader_.readBytes(extend(step), step);
         }
     }
 
@@ -51,12 +60,13 @@ private:
         return reinterpret_cast<std::byte*>(buffer_.data()) + std::exchange(size_, size_ + count);
     }
 
+    ElementReader& reader_;
     Buffer& buffer_;
     std::size_t size_ = 0;
 };
 
 void readPlainWords(ElementReader& reader, const ElementHeader& header, OW& value) {
-    ByteCollector(value.words).read(reader, header.length);
+    ByteCollector(reader, value.words).read(header.length);
     value.oddLength = header.length % 2 != 0;
     // Bytes have no order. Words are brought into the machine's.
     if (reader.syntax().bigEndian && header.vr() != "OB")
@@ -64,11 +74,11 @@ void readPlainWords(ElementReader& reader, const ElementHeader& header, OW& valu
 }
 
 void readEncapsulatedPixels(ElementReader& reader, const ElementHeader& header, OW& value) {
-    ByteCollector items(value.words);
+    ByteCollector items(reader, value.words);
     reader.readFragments(header.length, [&](std::uint32_t length) {
         items.append(itemTag);
         items.append(length);
-        items.read(reader, length);
+        items.read(length);
     });
     items.append(sequenceDelimiterTag);
     items.append(std::uint32_t{0});
@@ -81,7 +91,7 @@ void readEncapsulatedPixels(ElementReader& reader, const ElementHeader& header, 
 
 std::string readStringValue(ElementReader& reader, std::uint32_t length) {
     std::string text;
-    ByteCollector(text).read(reader, length);
+    ByteCollector(reader, text).read(length);
     return text;
 }
 
@@ -102,10 +112,11 @@ void readValue(ElementReader& reader, const ElementHeader& header, OW& value) {
         readEncapsulatedPixels(reader, header, value);
     else
         readPlainWords(reader, header, value);
+    value.passedOver = reader.passesOverValue();
 }
 
 void readValue(ElementReader& reader, const ElementHeader& header, OB& value) {
-    ByteCollector(value.bytes).read(reader, header.length);
+    ByteCollector(reader, value.bytes).read(header.length);
 }
 
 } // namespace dicom

@@ -170,4 +170,8 @@ std::vector<std::string> splitAt(std::string_view text, char separator, Characte
     }
 }
 
+bool holdsOnlyDefaultRepertoire(std::string_view text) {
+    return std::ranges::all_of(text, [](char byte) { return byte >= 0x20 && byte <= 0x7E; });
+}
+
 } // namespace dicom

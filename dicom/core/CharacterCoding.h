@@ -92,4 +92,8 @@ std::size_t countOf(std::string_view text, char character, CharacterCoding codin
 /// is always at least one.
 std::vector<std::string> splitAt(std::string_view text, char separator, CharacterCoding coding);
 
+/// Whether every byte of the text is a character of the default repertoire, 20 to 7E, which leaves out ESC:
+/// such a text reads the same in every character set.
+bool holdsOnlyDefaultRepertoire(std::string_view text);
+
 } // namespace dicom

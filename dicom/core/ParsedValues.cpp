@@ -1,10 +1,10 @@
 #include "dicom/core/ParsedValues.h"
 
+#include "dicom/core/Calendar.h"
 #include "dicom/core/Text.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 
 namespace dicom {
 namespace {
@@ -54,10 +54,7 @@ std::time_t DA::toCTime() const {
 }
 
 bool DA::isPossible() const {
-    const std::chrono::year_month_day date{std::chrono::year(year),
-                                           std::chrono::month(static_cast<unsigned>(month)),
-                                           std::chrono::day(static_cast<unsigned>(day))};
-    return year >= 1 && date.ok();
+    return isRealDate(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
 void TM::parse() {

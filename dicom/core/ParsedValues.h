@@ -52,8 +52,7 @@ public:
     /// The start of the day, in local time.
     std::time_t toCTime() const;
 
-    /// Whether the fields name a day of the calendar from the year 1 on. The year 0000, which anonymisers
-    /// leave, names none: databases disagree on whether it is 1 BC or no year at all.
+    /// Whether the fields name a day of the calendar from the year 1 on (isRealDate).
     bool isPossible() const;
 
     int year = 0;

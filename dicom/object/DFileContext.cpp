@@ -60,14 +60,26 @@ void writeHeader(DStreamBase& stream, const SOPInstanceRef& identity, const UI& 
 
 } // namespace
 
-std::shared_ptr<SOP> DFileContext::read() {
-    return reportingAs(readFailure, fileName, [this] {
+template <class Decode>
+auto DFileContext::readObject(Decode decode) {
+    return reportingAs(readFailure, fileName, [&] {
         CustomStream stream(fileName, links);
         readHeader(stream, meta);
         metaRead = true;
-        return library()
-            .registry.prototypeOf(meta.mediaStorageSOPClassUID)
-            .createFromStream(meta.mediaStorageSOPInstanceUID, stream, meta.transferSyntaxUID);
+        return decode(library().registry.prototypeOf(meta.mediaStorageSOPClassUID), stream);
+    });
+}
+
+std::shared_ptr<SOP> DFileContext::read() {
+    return readObject([this](const SOP& prototype, DStreamBase& stream) {
+        return prototype.createFromStream(meta.mediaStorageSOPInstanceUID, stream, meta.transferSyntaxUID);
+    });
+}
+
+std::shared_ptr<const SOP> DFileContext::readAttributes() {
+    return readObject([this](const SOP& prototype, DStreamBase& stream) {
+        return prototype.attributesFromStream(meta.mediaStorageSOPInstanceUID, stream,
+                                              meta.transferSyntaxUID);
     });
 }
 

@@ -25,6 +25,10 @@ public:
     /// The file's object, of the class that its meta group names.
     std::shared_ptr<SOP> read();
 
+    /// As read(), but for a reader that wants only the attributes: the pixel data are passed over by their
+    /// length, and checked as read() checks them (SOP::attributesFromStream).
+    std::shared_ptr<const SOP> readAttributes();
+
     void readMetaOnly(FileMetaUIDs& uids) const;
 
     /// Reads the meta group from `stream`, which starts at the file's start, and then has `readRest` read
@@ -43,6 +47,10 @@ public:
     bool metaRead = false;
 
 private:
+    /// Reads the meta group, and has `decode` make the object from the class's prototype and the stream.
+    template <class Decode>
+    auto readObject(Decode decode);
+
     void readHeader(DStreamBase& stream, FileMetaUIDs& uids) const;
 };
 

@@ -36,6 +36,14 @@ SOP::createFromStream(const UI& uid, DStreamBase& stream, const UI& transferSynt
     return object;
 }
 
+std::shared_ptr<const SOP>
+SOP::attributesFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const {
+    auto object = instantiate();
+    object->setSOPInstanceUID(uid);
+    coders().coder(transferSyntax).decode(stream, object->content(), Pixels::PassedOver);
+    return object;
+}
+
 bool SOP::canBeWrittenIn(const UI& transferSyntax) const {
     return supportsTransferSyntax(transferSyntax) && coders().coder(transferSyntax).canEncode(content());
 }

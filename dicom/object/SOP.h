@@ -27,6 +27,12 @@ public:
     /// An instance decoded from the stream. If that fails, the pool is left as it was.
     std::shared_ptr<SOP> createFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const;
 
+    /// The attributes of an instance decoded from the stream as createFromStream() decodes them, but with the
+    /// pixel data passed over by their length (Pixels::PassedOver). The pool does not know it, so that
+    /// nothing that needs the pixels can come to it by its UID, and it cannot be written.
+    std::shared_ptr<const SOP>
+    attributesFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const;
+
     /// The UID of the class, whatever the object's SOPClassUID attribute says.
     virtual const UI& getSOPClassUID() const = 0;
     virtual const UI& getSOPInstanceUID() const = 0;

@@ -40,6 +40,10 @@ TEST_P(EitherEngine, ConvertsTheSameDatesAndRefusesTheSame) {
     EXPECT_EQ(valueOf(connection, sqlDate("29-FEB-2024")), "2024-02-29");
     for (const char* date : {"20230229", "20201301", "20200132"})
         EXPECT_THROW(valueOf(connection, sqlDate(DA(date).toString())), OdbcError) << date;
+    // No date of the year 0 is ever written, but SQLite's own conversion holds to the same rule.
+    if (GetParam() == Engine::SQLite) {
+        EXPECT_THROW(valueOf(connection, sqlDate(DA("00000101").toString())), OdbcError);
+    }
 }
 
 TEST_P(EitherEngine, ReadsALiteralBackAsItsText) {

@@ -1,5 +1,6 @@
 #include "database/ImageEntry.h"
 #include "dicom/object/DFileContext.h"
+#include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/LibraryTest.h"
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
@@ -123,6 +124,37 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
     EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 9 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
+}
+
+TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
+    const auto peakKiB = [&] {
+        const auto [exitCode, output] =
+            runCommand(indexerIn(folder.path(), "/usr/bin/time -f %M -o " + (folder / "peak")));
+        return std::stoul(readFile(folder / "peak"));
+    };
+    store("1.1");
+    const unsigned long small = peakKiB();
+
+    // 16384 x 16384 pixels of 16 bits, 512 MiB, nearly all of them in a hole of the file system.
+    store("1.2");
+    std::string file = readFile(pathOf("1.2"));
+    const auto patch = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(file.find(from), file.npos);
+        file.replace(file.find(from), from.size(), to);
+    };
+    patch(bytes("28 00 10 00 02 00 00 00 04 00"), bytes("28 00 10 00 02 00 00 00 00 40"));
+    patch(bytes("28 00 11 00 02 00 00 00 06 00"), bytes("28 00 11 00 02 00 00 00 00 40"));
+    patch(bytes("E0 7F 10 00 30 00 00 00"), bytes("E0 7F 10 00 00 00 00 20"));
+    const std::size_t pixelsStart = file.size() - 48;
+    writeFile(pathOf("1.2"), file);
+    std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29));
+    EXPECT_LT(peakKiB(), small + 16 * 1024);
+    EXPECT_EQ(rowCounts(), "1|1|1|2\n");
+
+    // A file cut short within its pixels is no image.
+    std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29) - 1);
+    EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.2: "), EndsWith(" 1 left out\n")));
+    EXPECT_EQ(rowCounts(), "1|1|1|1\n");
 }
 
 TEST_P(Indexer, EntersAwkwardValues) {
@@ -270,45 +302,110 @@ TEST_P(Indexer, EntersTheGroupsOfANameWholeOrNoneAfterTheFirst) {
         EXPECT_EQ(namedAfter("1." + std::to_string(++image), name, characterSet), row) << name;
 }
 
-TEST_P(Indexer, WritesTheTextsOfAPatientAndAStudyWithTheCharacterSetOfTheirImage) {
-    const std::string yamamoto = "\x1B$B;3K\\\x1B(B";
+// A text of the default repertoire reads the same in every set, so only one that holds other bytes binds the
+// row to its set: its image gives the row that set, and erases what it lacks and cannot be read in it.
+TEST_P(Indexer, KeepsEveryTextThatStillReadsRightInTheSetOfItsRow) {
+    const std::string ascii = "\x1B(B";
+    const std::string yamamoto = "\x1B$B;3K\\" + ascii;
+    const std::string hospital = "\x1B$B5\\:jBg3XIB1!" + ascii;
     const std::string ir87 = "\\ISO 2022 IR 87";
     const struct {
         std::string image;
+        std::vector<CS> characterSet;
         std::string name;
         std::string accession;
-        std::string studyID;
-        std::vector<CS> characterSet;
+        std::string description;
+        std::string physician;
         std::string rows;
     } cases[] = {
-        {"1.1", yamamoto, "X", "S1", {"", "ISO 2022 IR 87"}, yamamoto + "|" + ir87 + "|X|S1|" + ir87},
-        // An image that gives none of the texts leaves them and their set.
-        {"1.2", "", "", "", {"ISO_IR 100"}, yamamoto + "|" + ir87 + "|X|S1|" + ir87},
-        // One in another set gives its own, and a text that it lacks is not kept to be read in that set.
-        {"1.3", "M\xFCller", "", "S2", {"ISO_IR 100"}, "M\xFCller|ISO_IR 100||S2|ISO_IR 100"},
-        // One in the same set gives what it has, and keeps what it lacks.
-        {"1.4", "", "Y", "", {"ISO_IR 100"}, "M\xFCller|ISO_IR 100|Y|S2|ISO_IR 100"},
-        {"1.5", "M\xF6ller", "", "", {"ISO_IR 100"}, "M\xF6ller|ISO_IR 100|Y|S2|ISO_IR 100"},
-        {"1.6", "SMITH", "", "", {}, "SMITH||Y|S2|ISO_IR 100"},
+        {"1.1", {}, "SMITH", "ACC1", "", "WHO^DR", "SMITH||ACC1||WHO^DR|"},
+        {"1.2",
+         {"ISO_IR 100"},
+         "M\xFCller^J\xFCrgen",
+         "",
+         "KOPF",
+         "",
+         "M\xFCller|ISO_IR 100|ACC1|KOPF|WHO^DR|"},
+        {"1.3", {}, "", "ACC2", "", "", "M\xFCller|ISO_IR 100|ACC2|KOPF|WHO^DR|"},
+        {"1.4", {}, "SMITH", "", "", "", "SMITH|ISO_IR 100|ACC2|KOPF|WHO^DR|"},
+        {"1.5",
+         {"", "ISO 2022 IR 87"},
+         yamamoto,
+         "",
+         hospital,
+         "",
+         yamamoto + "|" + ir87 + "|ACC2|" + hospital + "|WHO^DR|" + ir87},
+        {"1.6",
+         {"ISO_IR 192"},
+         "",
+         "",
+         "",
+         "M\xC3\xBCller^Hans",
+         yamamoto + "|" + ir87 + "|ACC2||M\xC3\xBCller^Hans|ISO_IR 192"},
+        {"1.7",
+         {"ISO_IR 192"},
+         "M\xC3\xBCller^J\xC3\xBCrgen",
+         "",
+         "HEAD",
+         "",
+         "M\xC3\xBCller|ISO_IR 192|ACC2|HEAD|M\xC3\xBCller^Hans|ISO_IR 192"},
         // A correction gives every value, as it does without a set.
-        {"1.6", "", "Z", "", {"ISO_IR 192"}, "|ISO_IR 192|Z||ISO_IR 192"},
+        {"1.7", {"ISO_IR 100"}, "", "Z", "", "", "|ISO_IR 100|Z|||ISO_IR 100"},
     };
     for (const auto& entry : cases) {
         store(entry.image, [&](DataSet& content) {
-            content.set(attr::PatientsName, PN(entry.name, codingOf(entry.characterSet)));
+            const CharacterCoding coding = codingOf(entry.characterSet);
+            content.set(attr::PatientsName, PN(entry.name, coding));
             content.set(attr::AccessionNumber, entry.accession);
-            content.set(attr::StudyID, entry.studyID);
+            content.set(attr::StudyDescription, LO(entry.description, coding));
+            content.set(attr::ReferringPhysiciansName, PN(entry.physician, coding));
             MultiValue<CS> characterSet;
             characterSet.values = entry.characterSet;
             if (!characterSet.values.empty())
                 content.set(attr::SpecificCharacterSet, characterSet);
         });
         index();
-        EXPECT_EQ(source.sql("SELECT PSURNAME, PCHARACTERSET, TACCESSIONNUMBER, TSTUDYID, TCHARACTERSET"
-                             " FROM PATIENT, STUDY"),
+        EXPECT_EQ(source.sql("SELECT PSURNAME, PCHARACTERSET, TACCESSIONNUMBER, TSTUDYDESCRIPTION,"
+                             " TREFERRINGPHYSICIAN, TCHARACTERSET FROM PATIENT, STUDY"),
                   entry.rows + "\n")
             << entry.image << " " << entry.name;
     }
+}
+
+TEST_P(Indexer, GivesAStudyTheSameTextsInEitherOrderOfItsImages) {
+    const auto withoutSet = [](DataSet& image) {
+        image.set(attr::PatientsName, "");
+        image.set(attr::AccessionNumber, "ACC1");
+        image.set(attr::ReferringPhysiciansName, "WHO^DR");
+    };
+    const auto inLatin1 = [](DataSet& image) {
+        image.set(attr::SpecificCharacterSet, {CS("ISO_IR 100")});
+        image.set(attr::PatientsName, "M\xFCller^J\xFCrgen");
+        image.set(attr::StudyDescription, "K\xD6PF");
+        image.set(attr::AccessionNumber, "");
+    };
+    const auto inStudy = [](const char* study, const std::function<void(DataSet&)>& change) {
+        return [=](DataSet& image) {
+            image.set(attr::PatientID, study);
+            image.set(attr::StudyInstanceUID, study);
+            image.set(attr::SeriesInstanceUID, std::string(study) + ".1");
+            change(image);
+        };
+    };
+    // One study entered one image at a time, the other in one run.
+    store("5.1", inStudy("5", withoutSet));
+    index();
+    store("5.2", inStudy("5", inLatin1));
+    index();
+    store("6.1", inStudy("6", inLatin1));
+    store("6.2", inStudy("6", withoutSet));
+    index();
+    EXPECT_EQ(
+        source.sql("SELECT TSTUDYINSTANCEUID, PSURNAME, PCHARACTERSET, TACCESSIONNUMBER, TSTUDYDESCRIPTION,"
+                   " TREFERRINGPHYSICIAN, TCHARACTERSET FROM PATIENT JOIN STUDY ON TPATIENTID = PPATIENTID"
+                   " ORDER BY 1"),
+        "5|M\xFCller|ISO_IR 100|ACC1|K\xD6PF|WHO^DR|ISO_IR 100\n"
+        "6|M\xFCller|ISO_IR 100|ACC1|K\xD6PF|WHO^DR|ISO_IR 100\n");
 }
 
 TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
@@ -433,6 +530,13 @@ TEST_P(Indexer, CompletesAMoveThatWasBrokenOff) {
     source.sql("ALTER TABLE IMAGE RENAME COLUMN GONE TO ITIME");
     index();
     EXPECT_EQ(patients(), "B BOB: 1.1.1 1.1.2");
+}
+
+TEST_P(Indexer, SaysWhereItLookedForAStoreThatIsNotThere) {
+    std::filesystem::remove(folder / "object-pool");
+    const auto [exitCode, output] = runCommand(indexerIn(folder.path()));
+    EXPECT_EQ(exitCode, 3);
+    EXPECT_THAT(output, HasSubstr("there is no folder " + (folder / "object-pool/") + "; start it"));
 }
 
 TEST_P(Indexer, FailsWhenTheDatabaseDoes) {

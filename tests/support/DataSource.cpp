@@ -105,8 +105,8 @@ void DataSource::bringUp() {
         startPostgreSQL();
 }
 
-std::string indexerIn(const std::filesystem::path& workingDirectory) {
-    return "cd " + workingDirectory.string() + " && '" KELVANE_BUILD_DIR "/kelvane-index'";
+std::string indexerIn(const std::filesystem::path& workingDirectory, const std::string& runner) {
+    return "cd " + workingDirectory.string() + " && " + runner + " '" KELVANE_BUILD_DIR "/kelvane-index'";
 }
 
 } // namespace test

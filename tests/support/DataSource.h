@@ -59,7 +59,7 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> lifeline_;
 };
 
-/// The indexer, as a shell command.
-std::string indexerIn(const std::filesystem::path& workingDirectory);
+/// The indexer, as a shell command, after `runner`, such as a program that measures it.
+std::string indexerIn(const std::filesystem::path& workingDirectory, const std::string& runner = "");
 
 } // namespace test

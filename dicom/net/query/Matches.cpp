@@ -18,34 +18,57 @@ Value checked(const Attribute<Value>& attribute, const std::string& text, Coding
     }
 }
 
-/// Gives the match the set that the row's column names, and returns the coding in which its texts are read.
-CharacterCoding carryCharacterSet(AbstractPatientRootQRMod& match, const std::string& column) {
-    MultiValue<CS> characterSet;
-    characterSet.values = CharacterSetColumn::terms(column);
-    if (!characterSet.values.empty())
-        match.setSpecificCharacterSet(characterSet);
-    return codingOf(characterSet.values);
-}
+/// How the texts of a patient's or a study's row are read: in the set that its column names, which the match
+/// carries. Where the VR refuses the column's terms, the match carries none, and a text goes out only if it
+/// reads the same in every set.
+class RowTexts {
+public:
+    RowTexts(AbstractPatientRootQRMod& match, const std::string& column) {
+        MultiValue<CS> characterSet;
+        try {
+            characterSet.values = CharacterSetColumn::terms(column);
+        } catch (const DVREncodingException& failure) {
+            logException(blamed(failure, attr::SpecificCharacterSet.tag, attr::SpecificCharacterSet.name));
+            setIsKnown_ = false;
+            return;
+        }
+        if (!characterSet.values.empty())
+            match.setSpecificCharacterSet(characterSet);
+        coding_ = codingOf(characterSet.values);
+    }
+
+    CharacterCoding coding() const { return coding_; }
+
+    /// The text, or none where it might be misread.
+    std::string readable(const std::string& text) const {
+        return setIsKnown_ || holdsOnlyDefaultRepertoire(text) ? text : "";
+    }
+
+private:
+    CharacterCoding coding_ = CharacterCoding::SingleByte;
+    bool setIsKnown_ = true;
+};
 
 } // namespace
 
 void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient) {
-    const CharacterCoding coding = carryCharacterSet(match, patient.characterSet);
-    match.setPatientID(checked(attr::PatientID, patient.patientID, coding));
+    const RowTexts texts(match, patient.characterSet);
+    match.setPatientID(checked(attr::PatientID, texts.readable(patient.patientID), texts.coding()));
     // An earlier version may have entered a name that this one would refuse, such as one with a backslash.
     // Until the indexer enters it again it is answered as that version entered it.
     const NameColumns name{patient.surname, patient.givenName, patient.laterNameGroups};
-    match.setPatientsName(PN::asHeld(name.returnedName(), coding));
+    match.setPatientsName(PN::asHeld(texts.readable(name.returnedName()), texts.coding()));
 }
 
 void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study) {
     log("found study_instance_uid: " + study.studyInstanceUID);
-    const CharacterCoding coding = carryCharacterSet(match, study.characterSet);
+    const RowTexts texts(match, study.characterSet);
     match.setStudyInstanceUID({checked(attr::StudyInstanceUID, study.studyInstanceUID)});
     match.setStudyDate(checked(attr::query::StudyDate, dateFromColumn(study.date)));
     match.setStudyTime(checked(attr::query::StudyTime, timeFromColumn(study.time)));
-    match.setAccessionNumber(checked(attr::AccessionNumber, study.accessionNumber, coding));
-    match.setStudyID(checked(attr::StudyID, study.studyID, coding));
+    match.setAccessionNumber(
+        checked(attr::AccessionNumber, texts.readable(study.accessionNumber), texts.coding()));
+    match.setStudyID(checked(attr::StudyID, texts.readable(study.studyID), texts.coding()));
 }
 
 void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series) {

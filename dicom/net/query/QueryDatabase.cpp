@@ -3,6 +3,11 @@
 #include "dicom/core/Log.h"
 #include "dicom/net/query/Clauses.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
 namespace dicom {
 namespace {
 
@@ -25,6 +30,23 @@ std::string subSelect(const std::string& column,
     return column + " IN(SELECT " + parentKey + " FROM " + parentTable + where(condition) + ")";
 }
 
+/// The command that brings the source up to date, with the odbc.ini that this process reads, so that the
+/// indexer reads the same, as one word of the shell.
+std::string indexerCommand() {
+    const char* odbcIni = std::getenv("ODBCINI");
+    if (!odbcIni || !*odbcIni)
+        return "build/kelvane-index";
+    std::string path = odbcIni;
+    if (!std::ranges::all_of(
+            path, [](unsigned char c) { return std::isalnum(c) || std::strchr("/._+,:@%-", c); })) {
+        std::string quoted = "'";
+        for (const char c : path)
+            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        path = quoted + "'";
+    }
+    return "ODBCINI=" + path + " build/kelvane-index";
+}
+
 /// Says what to do if the source was made by an earlier version, whose table lacks a column of this one.
 void requireLaterColumns(platform::OdbcConnection& database,
                          std::string_view table,
@@ -32,7 +54,7 @@ void requireLaterColumns(platform::OdbcConnection& database,
     for (const LaterColumn& column : laterColumns)
         if (column.table == table && !database.hasColumn(name, column.name))
             throw platform::OdbcError("the data source has no column " + std::string(table) + "." +
-                                      std::string(column.name) + ": run build/kelvane-index to add it");
+                                      std::string(column.name) + ": run " + indexerCommand() + " to add it");
 }
 
 /// SQLite takes a quoted name that names no column for a text, so that a query of a column that the table

@@ -107,6 +107,57 @@ TEST(PixelData, KeepsItsSyntaxWhenItIsWrittenWithoutBeingPresent) {
     EXPECT_TRUE(DataSetCoder(JPEGExtendedP4::syntax).canEncode(image));
 }
 
+// Passed over, pixels are framed and checked as they are when they are read, and only their bytes are left
+// out.
+TEST(PixelData, IsPassedOverByItsLengthAsItIsReadAndCannotThenBeWritten) {
+    const std::string plain = bytes("E0 7F 10 00 04 00 00 00  01 02 03 00");
+    const std::string name = bytes("10 00 10 00 04 00 00 00 'Doe '");
+    const std::string explicitName = bytes("10 00 10 00 'PN' 04 00 'Doe '");
+    const std::string items = encapsulated.substr(12, 25);
+    const std::pair<const TransferSyntax&, std::string> cases[] = {
+        {ImplicitVRLittleEndian::syntax, name + plain + bytes("FC FF FC FF 02 00 00 00 00 00")},
+        {ExplicitVRBigEndian::syntax, bytes("7F E0 00 10 'OB' 00 00 00 00 00 03  01 02 03")},
+        {JPEGExtendedP4::syntax,
+         explicitName + encapsulated + bytes("FC FF FC FF 'OB' 00 00 02 00 00 00 00 00")},
+        {JPEGExtendedP4::syntax, bytes("E0 7F 10 00 'OB' 00 00 19 00 00 00") + items},
+        // Cut short, within the value, the fragments or the delimiter, or running past the length.
+        {ImplicitVRLittleEndian::syntax, bytes("E0 7F 10 00 00 00 00 80") + std::string(1000, 'x')},
+        {JPEGExtendedP4::syntax, encapsulated.substr(0, 30)},
+        {JPEGExtendedP4::syntax, encapsulated.substr(0, encapsulated.size() - 4)},
+        {JPEGExtendedP4::syntax, bytes("E0 7F 10 00 'OB' 00 00 1A 00 00 00") + items + "x"},
+        // An undefined length without fragments, and an element after the pixels that belongs before them.
+        {ExplicitVRLittleEndian::syntax, bytes("E0 7F 10 00 'OW' 00 00 FF FF FF FF") + items},
+        {ImplicitVRLittleEndian::syntax, plain + name},
+    };
+    const auto decoded = [](const std::string& element, const TransferSyntax& syntax, Pixels pixels,
+                            Values& values) -> std::string {
+        try {
+            decode(element, values, syntax, pixels);
+            return "read";
+        } catch (const DException& failure) {
+            return describe(failure);
+        }
+    };
+    for (const auto& [syntax, element] : cases) {
+        Values read;
+        Values passed;
+        const std::string outcome = decoded(element, syntax, Pixels::Read, read);
+        EXPECT_EQ(decoded(element, syntax, Pixels::PassedOver, passed), outcome)
+            << testing::PrintToString(element);
+        if (outcome != "read")
+            continue;
+        EXPECT_EQ(passed.toStringPatientsName(), read.toStringPatientsName());
+        EXPECT_FALSE(read.getPixelData().passedOver);
+        EXPECT_TRUE(passed.getPixelData().passedOver);
+        EXPECT_THAT(passed.getPixelData().words, testing::IsEmpty());
+        EXPECT_EQ(passed.getPixelData().rawSyntax, read.getPixelData().rawSyntax);
+        for (const TransferSyntax* other : allTransferSyntaxes) {
+            DStreamBuffer stream;
+            EXPECT_THROW(DataSetCoder(*other).encode(stream, passed), DException) << other->uid;
+        }
+    }
+}
+
 TEST(PixelData, AClaimedLengthTakesNoMemoryUntilTheBytesCome) {
     const std::string claim = bytes("E0 7F 10 00 00 00 00 80") + std::string(1000, 'x');
 

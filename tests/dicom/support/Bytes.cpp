@@ -40,9 +40,12 @@ std::string encode(const dicom::DataSet& dataSet, const dicom::TransferSyntax& s
     return textOf(stream);
 }
 
-void decode(std::string_view bytes, dicom::DataSet& dataSet, const dicom::TransferSyntax& syntax) {
+void decode(std::string_view bytes,
+            dicom::DataSet& dataSet,
+            const dicom::TransferSyntax& syntax,
+            dicom::Pixels pixels) {
     dicom::DStreamBuffer stream(std::as_bytes(std::span(bytes)));
-    dicom::DataSetCoder(syntax).decode(stream, dataSet);
+    dicom::DataSetCoder(syntax).decode(stream, dataSet, pixels);
 }
 
 bool holdsElement(std::string_view bytes,

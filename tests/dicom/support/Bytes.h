@@ -15,7 +15,10 @@ std::string bytes(std::string_view notation);
 std::string implicitElement(dicom::Tag tag, std::string_view value);
 
 std::string encode(const dicom::DataSet& dataSet, const dicom::TransferSyntax& syntax);
-void decode(std::string_view bytes, dicom::DataSet& dataSet, const dicom::TransferSyntax& syntax);
+void decode(std::string_view bytes,
+            dicom::DataSet& dataSet,
+            const dicom::TransferSyntax& syntax,
+            dicom::Pixels pixels = dicom::Pixels::Read);
 
 /// Whether the top level of the data set holds an element of the attribute, wherever it stands.
 bool holdsElement(std::string_view bytes,

@@ -49,6 +49,45 @@ protected:
         for (const auto& [keys, matches] : cases)
             EXPECT_THAT(find(level, keys), UnorderedElementsAreArray(matches)) << PrintToString(keys);
     }
+
+    /// Sends image 1.5.1.1 again as `uid`, such as 1.6.1.2 of study 1.6 and series 1.6.1, with `values`.
+    void sendAs(const std::string& uid, const Texts& values) const {
+        std::filesystem::copy_file(original("1.5.1.1"), original(uid));
+        std::string changes;
+        for (const std::string& value : values)
+            changes += " -i " + shellWord(value);
+        outputOf("dcmodify -nb" + changes + " -i StudyInstanceUID=" + uid.substr(0, 3) +
+                 " -i SeriesInstanceUID=" + uid.substr(0, 5) + " -i SOPInstanceUID=" + uid + " " +
+                 original(uid));
+        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
+    }
+
+    /// Of each file, its character set and the keys, as pydicom decodes them.
+    static Texts decoded(const std::string& files, const std::string& keys) {
+        return dicom::split(runPython(R"(
+import glob, sys, pydicom
+for path in sorted(glob.glob(sys.argv[1])):
+    match = pydicom.dcmread(path, force=True)
+    match.decode()
+    terms = match.get("SpecificCharacterSet")
+    parts = ["-" if terms is None else "\\".join([terms] if isinstance(terms, str) else terms)]
+    print(" ".join(parts + [str(match.get(key, "")) for key in sys.argv[2:]]))
+)",
+                                      shellWord(files) + " " + keys),
+                            '\n');
+    }
+
+    /// The matches of the keys as a peer reads them: each in the character set that it carries, or in the
+    /// default repertoire.
+    Texts decodedMatches(const std::string& level, const Texts& keys, const std::string& returned) const {
+        const std::filesystem::path responses = folder / ("responses" + std::to_string(++responseFolders_));
+        std::filesystem::create_directory(responses);
+        outputOf(tool("findscu -X -od " + responses.string() + keyOptions(level, keys)));
+        return decoded(responses / "*", returned);
+    }
+
+private:
+    mutable int responseFolders_ = 0;
 };
 
 INSTANTIATE_TEST_SUITE_P(, Find, Values(Engine::SQLite, Engine::PostgreSQL), PrintToStringParamName());
@@ -361,9 +400,11 @@ TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceU
 
     Peer peer = associate({.contexts = {{1, findUID}}});
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
-    EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run build/kelvane-index"));
+    // The indexer is to read the odbc.ini that the server reads.
+    const std::string command = "ODBCINI=" + std::string(std::getenv("ODBCINI")) + " build/kelvane-index";
+    EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run " + command + " to add it"));
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("STUDY ")).status(), 0xC000);
-    EXPECT_THAT(lastFailure(), HasSubstr("no column STUDY.TCHARACTERSET: run build/kelvane-index"));
+    EXPECT_THAT(lastFailure(), HasSubstr("no column STUDY.TCHARACTERSET: run " + command));
     EXPECT_THAT(find("SERIES", {"PatientID=Q1"}), ElementsAre("CT|1.4.1|1|"));
 
     std::filesystem::copy_file(original("1.5.1.1"), original("1.6.1.1"));
@@ -376,51 +417,18 @@ TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceU
     EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("0 added, 8 already known, 0 left out\n"));
 }
 
-// As a peer reads a match: in the character set that it carries, or in the default repertoire.
 TEST_P(Find, ReturnsEachMatchInTheCharacterSetOfItsImage) {
     using namespace twoByte;
-    const std::pair<std::string, std::vector<std::string>> images[] = {
-        {"1.6.1.1", {"SpecificCharacterSet=\\ISO 2022 IR 87", "PatientID=Y6", "PatientName=" + yamamoto}},
-        {"1.7.1.1", {"SpecificCharacterSet=GB18030", "PatientID=" + ji + "7", "PatientName=" + gbkName}},
-        {"1.8.1.1",
-         {"SpecificCharacterSet=ISO_IR 192", "PatientID=U8", "PatientName=M\xC3\xBCller^J\xC3\xBCrgen"}},
-        {"1.9.1.1", {"SpecificCharacterSet=ISO_IR 100", "PatientID=L9", "PatientName=M\xFCller^J\xFCrgen"}},
-    };
-    for (const auto& [uid, values] : images) {
-        const std::string study = uid.substr(0, 3);
-        std::filesystem::copy_file(original("1.5.1.1"), original(uid));
-        std::string changes;
-        for (const std::string& value : values)
-            changes += " -i " + shellWord(value);
-        outputOf("dcmodify -nb" + changes + " -i StudyInstanceUID=" + study +
-                 " -i SeriesInstanceUID=" + study + ".1 -i SOPInstanceUID=" + uid + " " + original(uid));
-        outputOf("TCP_NODELAY=1 " + tool("storescu -R") + " " + original(uid));
-    }
+    sendAs("1.6.1.1", {"SpecificCharacterSet=\\ISO 2022 IR 87", "PatientID=Y6", "PatientName=" + yamamoto});
+    sendAs("1.7.1.1", {"SpecificCharacterSet=GB18030", "PatientID=" + ji + "7", "PatientName=" + gbkName});
+    sendAs("1.8.1.1",
+           {"SpecificCharacterSet=ISO_IR 192", "PatientID=U8", "PatientName=M\xC3\xBCller^J\xC3\xBCrgen"});
+    sendAs("1.9.1.1", {"SpecificCharacterSet=ISO_IR 100", "PatientID=L9", "PatientName=M\xFCller^J\xFCrgen"});
     outputOf(indexerIn(folder.path()));
 
-    // Of each file, its character set and the keys, as pydicom decodes them.
-    const auto decoded = [](const std::string& files, const std::string& keys) {
-        return dicom::split(runPython(R"(
-import glob, sys, pydicom
-for path in sorted(glob.glob(sys.argv[1])):
-    match = pydicom.dcmread(path, force=True)
-    match.decode()
-    terms = match.get("SpecificCharacterSet")
-    parts = ["-" if terms is None else "\\".join([terms] if isinstance(terms, str) else terms)]
-    print(" ".join(parts + [str(match.get(key, "")) for key in sys.argv[2:]]))
-)",
-                                      shellWord(files) + " " + keys),
-                            '\n');
-    };
-    const auto matches = [&](const std::string& level, const std::string& keys) {
-        const std::filesystem::path responses = folder / level;
-        std::filesystem::create_directory(responses);
-        outputOf(tool("findscu -X -od " + responses.string() + keyOptions(level, {})));
-        return decoded(responses / "*", keys);
-    };
     const std::string patientKeys = "PatientID PatientName";
     const std::string muellerAsWritten = "M\u00FCller^J\u00FCrgen";
-    EXPECT_THAT(matches("PATIENT", patientKeys),
+    EXPECT_THAT(decodedMatches("PATIENT", {}, patientKeys),
                 UnorderedElementsAre("- P1 SMITH^JOHN", "- P2 O'NEIL^MARY ANN", "- Q1 VAN DER BERG^JOHN",
                                      "- Q22 Smith^", "ISO_IR 192 U8 " + muellerAsWritten,
                                      "ISO_IR 100 L9 " + muellerAsWritten,
@@ -428,10 +436,50 @@ for path in sorted(glob.glob(sys.argv[1])):
                                      // it reads each match as it reads the image.
                                      decoded(original("1.6.1.1"), patientKeys).front(),
                                      decoded(original("1.7.1.1"), patientKeys).front(), ""));
-    EXPECT_THAT(matches("STUDY", "StudyInstanceUID"),
+    EXPECT_THAT(decodedMatches("STUDY", {}, "StudyInstanceUID"),
                 UnorderedElementsAre("- 1.1", "- 1.2", "- 1.3", "- 1.4", "- 1.5", "\\ISO 2022 IR 87 1.6",
                                      "GB18030 1.7", "ISO_IR 192 1.8", "ISO_IR 100 1.9", ""));
     EXPECT_THAT(find("PATIENT", {}), Contains("GB18030|" + gbkName + "|" + ji + "7|"));
+}
+
+// Images of one study in different sets, each entered by a run of its own.
+TEST_P(Find, FindsAStudyByEveryTextThatStillReadsRightInTheSetOfItsRow) {
+    const std::string latinMueller = "M\xFCller^J\xFCrgen";
+    const auto withoutSet = [](const std::string& patient) {
+        return Texts{"PatientID=" + patient, "PatientName=", "AccessionNumber=ACC1",
+                     "ReferringPhysicianName=WHO^DR"};
+    };
+    const auto inLatin1 = [&](const std::string& patient) {
+        return Texts{"PatientID=" + patient, "SpecificCharacterSet=ISO_IR 100", "PatientName=" + latinMueller,
+                     "StudyDescription=KOPF", "AccessionNumber="};
+    };
+    const std::pair<std::string, Texts> images[] = {
+        {"1.6.1.1", withoutSet("A6")},
+        {"1.6.1.2", inLatin1("A6")},
+        {"1.7.1.2", inLatin1("B7")},
+        {"1.7.1.1", withoutSet("B7")},
+        {"1.8.1.1",
+         {"PatientID=J8", "SpecificCharacterSet=\\ISO 2022 IR 87", "PatientName=" + twoByte::yamamoto,
+          "StudyDescription=" + twoByte::description, "AccessionNumber=ACC8"}},
+        {"1.8.1.2",
+         {"PatientID=J8", "SpecificCharacterSet=ISO_IR 192", "PatientName=M\xC3\xBCller^J\xC3\xBCrgen",
+          "StudyDescription=Sch\xC3\xA4"
+          "del",
+          "AccessionNumber="}},
+    };
+    for (const auto& [uid, values] : images) {
+        sendAs(uid, values);
+        outputOf(indexerIn(folder.path()));
+    }
+
+    // The study of 1.6 keeps the set of its first image, since the second brings no text beyond ASCII to it.
+    expect("STUDY", {{{"AccessionNumber=ACC1"},
+                      {"19991231|000000|ACC1|1.6|S5|", "ISO_IR 100|19991231|000000|ACC1|1.7|S5|"}},
+                     {{"AccessionNumber=ACC8"}, {"ISO_IR 192|19991231|000000|ACC8|1.8|S5|"}}});
+    const std::string muellerAsWritten = "M\u00FCller^J\u00FCrgen";
+    EXPECT_THAT(decodedMatches("PATIENT", {"PatientName=M*"}, "PatientID PatientName"),
+                UnorderedElementsAre("ISO_IR 100 A6 " + muellerAsWritten, "ISO_IR 100 B7 " + muellerAsWritten,
+                                     "ISO_IR 192 J8 " + muellerAsWritten, ""));
 }
 
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
@@ -444,6 +492,21 @@ TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
                std::string(GetParam() == Engine::SQLite ? "char" : "chr") +
                "(92) || 'CD' WHERE PPATIENTID = 'P2'");
     EXPECT_THAT(find("PATIENT", {"PatientName=AB*"}), ElementsAre("AB\\CD^MARY ANN|P2|"));
+}
+
+// As a source filled by hand may hold them.
+TEST_P(Find, ReturnsAMatchWithoutASetThatItsVRRefusesNorTheTextsThatItWouldMisread) {
+    source.sql("UPDATE PATIENT SET PCHARACTERSET = 'ISO_IR 100 WAY TOO LONG', PSURNAME = 'M\xDCLLER'"
+               " WHERE PPATIENTID = 'P1';"
+               "UPDATE PATIENT SET PCHARACTERSET = 'ISO-IR 100' WHERE PPATIENTID = 'P2';"
+               "UPDATE STUDY SET TCHARACTERSET = 'ISO_IR 100 WAY TOO LONG', TSTUDYID = 'S\xDC'"
+               " WHERE TSTUDYINSTANCEUID = '1.2'");
+    EXPECT_THAT(find("PATIENT", {}),
+                UnorderedElementsAre("|P1|", "O'NEIL^MARY ANN|P2|", "VAN DER BERG^JOHN|Q1|", "Smith^|Q22|"));
+    EXPECT_THAT(lastFailure(), HasSubstr("[(0008,0005) SpecificCharacterSet]"));
+    EXPECT_THAT(find("STUDY", {"PatientID=P1"}),
+                UnorderedElementsAre("20200305|093000|A_1|1.1|S1|", "20201231|100000|AX1|1.2||"));
+    EXPECT_THAT(lastFailure(), HasSubstr("[(0008,0005) SpecificCharacterSet]"));
 }
 
 TEST_P(Find, FailsWhileTheDatabaseIsDownAndWorksWhenItIsBack) {
