@@ -79,13 +79,6 @@ struct CharRepAlphaNumPlus {
     static constexpr bool check(std::string_view text) { return std::ranges::all_of(text, allows); }
 };
 
-/// The default repertoire but the characters of the set: neither a control character nor a byte beyond ASCII.
-template <const std::string_view& Set>
-struct CharRepDefaultMinus {
-    static constexpr bool allows(char c) { return c >= ' ' && c <= '~' && Set.find(c) == Set.npos; }
-    static constexpr bool check(std::string_view text) { return std::ranges::all_of(text, allows); }
-};
-
 /// Anything but the characters of the set. A byte within a character of several bytes is none of them.
 template <const std::string_view& Set>
 struct CharRepDefMinus {

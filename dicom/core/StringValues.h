@@ -2,12 +2,12 @@
 
 // The value representations that are plain text. Those with parts are in ParsedValues.h.
 
+#include "dicom/core/CharacterCoding.h"
 #include "dicom/core/StringVR.h"
 
 namespace dicom {
 
 inline constexpr std::string_view AEminus = "\n\f\r\x16";
-inline constexpr std::string_view ownAEminus = "\\";
 inline constexpr std::string_view CSplus = " _";
 inline constexpr std::string_view DSplus = "+-Ee.";
 // A NUL can only pad a text: within one, it would end it in the data source.
@@ -21,8 +21,8 @@ struct AE : BoundedStringVR<16, IgnoreLTSpaces, CharRepDefMinus<AEminus>> {
 
     /// Whether every peer can send and compare the title: it is of the default repertoire, and holds no
     /// backslash. A title that this system answers to or lists holds to it; one that it reads need not.
-    static constexpr bool isPortable(std::string_view text) {
-        return CharRepDefaultMinus<ownAEminus>::check(text);
+    static bool isPortable(std::string_view text) {
+        return holdsOnlyDefaultRepertoire(text) && text.find('\\') == text.npos;
     }
 };
 
