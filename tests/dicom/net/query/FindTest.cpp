@@ -463,9 +463,7 @@ TEST_P(Find, FindsAStudyByEveryTextThatStillReadsRightInTheSetOfItsRow) {
           "StudyDescription=" + twoByte::description, "AccessionNumber=ACC8"}},
         {"1.8.1.2",
          {"PatientID=J8", "SpecificCharacterSet=ISO_IR 192", "PatientName=M\xC3\xBCller^J\xC3\xBCrgen",
-          "StudyDescription=Sch\xC3\xA4"
-          "del",
-          "AccessionNumber="}},
+          "StudyDescription=Sch\u00E4del", "AccessionNumber="}},
     };
     for (const auto& [uid, values] : images) {
         sendAs(uid, values);
