@@ -89,12 +89,9 @@ bool designates(std::string_view sequence, std::span<const CS> specificCharacter
 
 bool holdsUndeclaredEscape(std::string_view text, std::span<const CS> specificCharacterSet) {
     for (std::size_t at = text.find(static_cast<char>(escape)); at != text.npos;
-         at = text.find(static_cast<char>(escape), at + 1)) {
-        const std::string_view sequence = escapeSequenceAt(text, at);
-        if (!letsEscapesDesignate(specificCharacterSet) ||
-            (sequence.starts_with('$') && !designates(sequence, specificCharacterSet)))
+         at = text.find(static_cast<char>(escape), at + 1))
+        if (!designates(escapeSequenceAt(text, at), specificCharacterSet))
             return true;
-    }
     return false;
 }
 
