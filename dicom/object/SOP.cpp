@@ -40,7 +40,7 @@ std::shared_ptr<const SOP>
 SOP::attributesFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const {
     auto object = instantiate();
     object->setSOPInstanceUID(uid);
-    coders().coder(transferSyntax).decode(stream, object->content(), Pixels::PassedOver);
+    object->read(stream, transferSyntax, Pixels::PassedOver);
     return object;
 }
 
@@ -48,8 +48,8 @@ bool SOP::canBeWrittenIn(const UI& transferSyntax) const {
     return supportsTransferSyntax(transferSyntax) && coders().coder(transferSyntax).canEncode(content());
 }
 
-void SOP::read(DStreamBase& stream, const UI& transferSyntax) {
-    coders().coder(transferSyntax).decode(stream, content());
+void SOP::read(DStreamBase& stream, const UI& transferSyntax, Pixels pixels) {
+    coders().coder(transferSyntax).decode(stream, content(), pixels);
 }
 
 void SOP::write(DStreamBase& stream, const UI& transferSyntax) const {

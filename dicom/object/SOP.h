@@ -44,7 +44,7 @@ public:
     /// Whether the class supports the syntax, and the syntax can carry this instance's pixel data.
     bool canBeWrittenIn(const UI& transferSyntax) const;
 
-    void read(DStreamBase& stream, const UI& transferSyntax);
+    void read(DStreamBase& stream, const UI& transferSyntax, Pixels pixels = Pixels::Read);
     void write(DStreamBase& stream, const UI& transferSyntax) const;
 
     /// Copies the attributes that are present in the source. Throws std::bad_cast for another IOD.
