@@ -29,13 +29,16 @@ std::string kept(const TableRow& row, const std::string& column) {
 /// The condition that the text `term` holds a byte beyond the default repertoire, as
 /// dicom::holdsOnlyDefaultRepertoire() tells them apart. Null where the text is.
 std::string holdsOtherBytes(const std::string& term) {
-    std::string repertoire;
-    for (int byte = 1; byte <= 0xFF; ++byte)
-        if (const char character = static_cast<char>(byte);
-            dicom::holdsOnlyDefaultRepertoire({&character, 1}))
-            repertoire += character;
+    static const std::string repertoire = sqlLiteral([] {
+        std::string characters;
+        for (int byte = 1; byte <= 0xFF; ++byte)
+            if (const char character = static_cast<char>(byte);
+                dicom::holdsOnlyDefaultRepertoire({&character, 1}))
+                characters += character;
+        return characters;
+    }());
     // trim(text, characters) is spelt alike on both engines, and each takes every byte for a character here.
-    return "trim(" + term + "," + sqlLiteral(repertoire) + ")<>''";
+    return "trim(" + term + "," + repertoire + ")<>''";
 }
 
 // A row's texts are all read in its one character set. A text of the default repertoire is kept, and taken,
