@@ -5,6 +5,7 @@
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
 #include "tests/support/DataSource.h"
+#include "tests/support/Process.h"
 
 namespace {
 
@@ -127,13 +128,13 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
 }
 
 TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
-    const auto peakKiB = [&] {
-        const auto [exitCode, output] =
-            runCommand(indexerIn(folder.path(), "/usr/bin/time -f %M -o " + (folder / "peak")));
-        return std::stoul(readFile(folder / "peak"));
+    const auto peakMegabytes = [&] {
+        Process indexer(indexerIn(folder.path()) + " >/dev/null");
+        indexer.wait();
+        return indexer.peakMegabytes();
     };
     store("1.1");
-    const unsigned long small = peakKiB();
+    const double small = peakMegabytes();
 
     // 16384 x 16384 pixels of 16 bits, 512 MiB, nearly all of them in a hole of the file system.
     store("1.2");
@@ -148,7 +149,7 @@ TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
     const std::size_t pixelsStart = file.size() - 48;
     writeFile(pathOf("1.2"), file);
     std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29));
-    EXPECT_LT(peakKiB(), small + 16 * 1024);
+    EXPECT_LT(peakMegabytes(), small + 16);
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     // A file cut short within its pixels is no image.

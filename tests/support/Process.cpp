@@ -1,6 +1,7 @@
 #include "tests/support/Process.h"
 
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,8 +29,10 @@ Process::~Process() {
 
 int Process::wait() {
     int status = 0;
-    ::waitpid(id_, &status, 0);
+    rusage usage{};
+    ::wait4(id_, &status, 0, &usage);
     hasEnded_ = true;
+    peakAtEnd_ = static_cast<double>(usage.ru_maxrss) / 1024; // in kilobytes
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -56,6 +59,8 @@ double Process::residentMegabytes() const {
 }
 
 double Process::peakMegabytes() const {
+    if (hasEnded_)
+        return peakAtEnd_;
     std::ifstream status("/proc/" + std::to_string(id_) + "/status");
     for (std::string word; status >> word;)
         if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes)

@@ -23,7 +23,8 @@ public:
     int threads() const;
     int descriptors() const;
     double residentMegabytes() const;
-    /// The most that has been resident at any time.
+    /// The most that has been resident at any time. Once the process has been waited for, the most that it
+    /// or any process that it waited for held, as the kernel tells the parent.
     double peakMegabytes() const;
 
 private:
@@ -31,6 +32,7 @@ private:
 
     pid_t id_;
     bool hasEnded_ = false;
+    double peakAtEnd_ = 0;
 };
 
 double residentMegabytes(pid_t process);
