@@ -10,56 +10,52 @@ namespace {
 
 constexpr unsigned char escape = 0x1B;
 
-/// A set of two-byte characters that ISO 2022 designates: the bytes after ESC that designate it, the term
-/// that names it, and for a set of G0 the coding in which the bytes below 80 are read in pairs once it is
-/// designated.
-struct TwoByteSet {
+/// The terms under which escape sequences may designate a set of two-byte characters. The two Japanese sets
+/// share theirs: the bytes of either are read in pairs wherever a term names one of them.
+constexpr std::array japaneseTerms{std::string_view("ISO 2022 IR 87"), std::string_view("ISO 2022 IR 159")};
+constexpr std::array koreanTerms{std::string_view("ISO 2022 IR 149")};
+constexpr std::array chineseTerms{std::string_view("ISO 2022 IR 58")};
+
+/// A set of two-byte characters that ISO 2022 designates: the bytes after ESC that designate it, the terms
+/// that let them count, and the set.
+struct TwoByteDesignation {
     std::string_view sequence;
-    std::string_view term;
-    CharacterCoding inG0;
+    std::span<const std::string_view> terms;
+    TwoByteSet set;
 };
 
-constexpr std::array twoByteSets{
-    TwoByteSet{"$B", "ISO 2022 IR 87", CharacterCoding::Iso2022JisX0208},
-    TwoByteSet{"$@", "ISO 2022 IR 87", CharacterCoding::Iso2022JisX0208},
-    TwoByteSet{"$(D", "ISO 2022 IR 159", CharacterCoding::Iso2022JisX0212},
-    TwoByteSet{"$)C", "ISO 2022 IR 149", CharacterCoding::SingleByte},
-    TwoByteSet{"$)A", "ISO 2022 IR 58", CharacterCoding::SingleByte},
+constexpr std::array twoByteDesignations{
+    TwoByteDesignation{"$B", japaneseTerms, TwoByteSet::JisX0208},
+    TwoByteDesignation{"$@", japaneseTerms, TwoByteSet::JisX0208},
+    TwoByteDesignation{"$(D", japaneseTerms, TwoByteSet::JisX0212},
+    TwoByteDesignation{"$)C", koreanTerms, TwoByteSet::KsX1001},
+    TwoByteDesignation{"$)A", chineseTerms, TwoByteSet::Gb2312},
 };
-
-unsigned bitsOf(CharacterCoding coding) {
-    return static_cast<unsigned>(coding);
-}
-
-bool readsIso2022(CharacterCoding coding) {
-    return (bitsOf(coding) & bitsOf(CharacterCoding::Iso2022Japanese)) != 0;
-}
 
 bool inRange(std::string_view text, std::size_t at, unsigned char low, unsigned char high) {
     return at < text.size() && static_cast<unsigned char>(text[at]) >= low &&
            static_cast<unsigned char>(text[at]) <= high;
 }
 
-bool names(std::span<const CS> specificCharacterSet, std::string_view name) {
-    return std::ranges::any_of(specificCharacterSet, [name](const CS& term) { return term.text == name; });
+bool namesAnyOf(std::span<const CS> specificCharacterSet, std::span<const std::string_view> names) {
+    return std::ranges::any_of(specificCharacterSet, [names](const CS& term) {
+        return std::ranges::find(names, term.text) != names.end();
+    });
 }
 
-// ESC ( and ESC $ ( designate to G0, and so does ESC $ with a final byte alone.
-bool designatesToG0(std::string_view sequence) {
-    return sequence.starts_with('(') || sequence.starts_with("$(") ||
-           (sequence.starts_with('$') && sequence.size() == 2);
+const TwoByteDesignation* twoByteDesignationOf(std::string_view sequence) {
+    const auto* found = std::ranges::find(twoByteDesignations, sequence, &TwoByteDesignation::sequence);
+    return found == twoByteDesignations.end() ? nullptr : found;
 }
 
 } // namespace
 
 CharacterCoding codingOf(std::span<const CS> specificCharacterSet) {
-    if (names(specificCharacterSet, "GB18030") || names(specificCharacterSet, "GBK"))
+    constexpr std::array gbTerms{std::string_view("GB18030"), std::string_view("GBK")};
+    if (namesAnyOf(specificCharacterSet, gbTerms))
         return CharacterCoding::Gb18030;
-    unsigned coding = bitsOf(CharacterCoding::SingleByte);
-    for (const TwoByteSet& set : twoByteSets)
-        if (designates(set.sequence, specificCharacterSet))
-            coding |= bitsOf(set.inG0);
-    return static_cast<CharacterCoding>(coding);
+    return namesAnyOf(specificCharacterSet, japaneseTerms) ? CharacterCoding::Iso2022Japanese
+                                                           : CharacterCoding::SingleByte;
 }
 
 std::string_view escapeSequenceAt(std::string_view text, std::size_t at) {
@@ -77,14 +73,23 @@ bool letsEscapesDesignate(std::span<const CS> specificCharacterSet) {
                                [](const CS& term) { return term.text.starts_with("ISO 2022 IR "); });
 }
 
+std::optional<TwoByteSet> twoByteSetDesignatedBy(std::string_view sequence,
+                                                 std::span<const CS> specificCharacterSet) {
+    const TwoByteDesignation* designation = twoByteDesignationOf(sequence);
+    if (!designation || !namesAnyOf(specificCharacterSet, designation->terms))
+        return std::nullopt;
+    return designation->set;
+}
+
 bool designates(std::string_view sequence, std::span<const CS> specificCharacterSet) {
     if (!letsEscapesDesignate(specificCharacterSet))
         return false;
-    if (!sequence.starts_with('$'))
-        return true;
-    return std::ranges::any_of(twoByteSets, [&](const TwoByteSet& set) {
-        return set.sequence == sequence && names(specificCharacterSet, set.term);
-    });
+    return !sequence.starts_with('$') || twoByteSetDesignatedBy(sequence, specificCharacterSet).has_value();
+}
+
+bool designatesToG0(std::string_view sequence) {
+    return sequence.starts_with('(') || sequence.starts_with("$(") ||
+           (sequence.starts_with('$') && sequence.size() == 2);
 }
 
 bool holdsUndeclaredEscape(std::string_view text, std::span<const CS> specificCharacterSet) {
@@ -103,7 +108,8 @@ std::size_t CharacterReader::next() {
     while (at_ < text_.size()) {
         if (beginsGbCharacter())
             at_ += gbCharacterLength();
-        else if (readsIso2022(coding_) && static_cast<unsigned char>(text_[at_]) == escape)
+        else if (coding_ == CharacterCoding::Iso2022Japanese &&
+                 static_cast<unsigned char>(text_[at_]) == escape)
             readEscapeSequence();
         else if (inTwoByteSet_ && isGraphic(at_))
             at_ += isGraphic(at_ + 1) ? 2 : 1;
@@ -130,17 +136,13 @@ std::size_t CharacterReader::gbCharacterLength() const {
 
 // ISO 2022 designates a set to G0 by ESC, intermediate bytes and a final byte: ESC $ B, ESC $ @ and
 // ESC $ ( D a set of two-byte characters, ESC ( B and ESC ( J one of one-byte characters. While G0 holds a
-// set of two-byte characters that the coding names, the bytes 21 to 7E come in pairs; after any other
-// designation to G0 they stand for themselves. The sets of G1 use the bytes from 80 up, which are no
-// delimiters.
+// set of two-byte characters, the bytes 21 to 7E come in pairs; after any other designation to G0 they stand
+// for themselves. The sets of G1 use the bytes from 80 up, which are no delimiters.
 void CharacterReader::readEscapeSequence() {
     const std::string_view sequence = escapeSequenceAt(text_, at_++);
     at_ += sequence.size();
-    if (!designatesToG0(sequence))
-        return;
-    inTwoByteSet_ = std::ranges::any_of(twoByteSets, [&](const TwoByteSet& set) {
-        return set.sequence == sequence && (bitsOf(set.inG0) & bitsOf(coding_)) != 0;
-    });
+    if (designatesToG0(sequence))
+        inTwoByteSet_ = twoByteDesignationOf(sequence) != nullptr;
 }
 
 bool holdsAnyOf(std::string_view text, std::string_view characters, CharacterCoding coding) {

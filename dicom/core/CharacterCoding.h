@@ -7,6 +7,7 @@
 // that checks, splits or matches a text by such characters finds them here, in the text's own coding.
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,16 +23,14 @@ struct CS;
 enum class CharacterCoding : unsigned char {
     /// The default repertoire, ISO 8859, UTF-8, and the sets that ISO 2022 designates to G1: every byte below
     /// 80 stands for itself, an escape and what follows it too.
-    SingleByte = 0,
-    /// ISO 2022 where the terms name IR 87 (JIS X 0208), IR 159 (JIS X 0212) or both, the sets of two-byte
-    /// characters that ISO 2022 designates to G0: a byte below 80 stands for itself, unless such a set that
-    /// the terms name has been designated.
-    Iso2022JisX0208 = 1,
-    Iso2022JisX0212 = 2,
-    Iso2022Japanese = Iso2022JisX0208 | Iso2022JisX0212,
+    SingleByte,
+    /// ISO 2022 where a term names IR 87 or IR 159, whose sets of two-byte characters, JIS X 0208 and
+    /// JIS X 0212, ISO 2022 designates to G0: a byte below 80 stands for itself, unless such a set has been
+    /// designated.
+    Iso2022Japanese,
     /// GB18030, and GBK, its subset: a byte from 81 to FE begins a character of two or four bytes, whose
     /// second byte may be that of "^" or "\".
-    Gb18030 = 4,
+    Gb18030,
 };
 
 /// That of a data set whose Specific Character Set holds these terms.
@@ -45,12 +44,26 @@ std::string_view escapeSequenceAt(std::string_view text, std::size_t at);
 /// ISO 2022 set. Elsewhere an escape designates nothing, and stands for itself.
 bool letsEscapesDesignate(std::span<const CS> specificCharacterSet);
 
-/// Whether an escape sequence, as `escapeSequenceAt` gives it, designates its set in a text of these terms.
-/// One of a set of one-byte characters does wherever escapes may designate; one of a set of two-byte
-/// characters (whose first byte is "$") only where a term names that very set: "ISO 2022 IR 87" for ESC $ B
-/// and ESC $ @, "ISO 2022 IR 159" for ESC $ ( D, "ISO 2022 IR 149" for ESC $ ) C, "ISO 2022 IR 58" for
-/// ESC $ ) A. Elsewhere the bytes after it are read one by one, as the set that the terms name reads them.
+/// The sets of two-byte characters that ISO 2022 designates by an escape sequence whose first byte is "$".
+enum class TwoByteSet : unsigned char { JisX0208, JisX0212, KsX1001, Gb2312 };
+
+/// The set of two-byte characters that an escape sequence, as `escapeSequenceAt` gives it, designates in a
+/// text of these terms, if it designates one there. The sequences and the terms that let them count:
+/// ESC $ B and ESC $ @ (JIS X 0208) and ESC $ ( D (JIS X 0212) where a term names "ISO 2022 IR 87" or
+/// "ISO 2022 IR 159", which share one reading in pairs; ESC $ ) C (KS X 1001) under "ISO 2022 IR 149";
+/// ESC $ ) A (GB 2312) under "ISO 2022 IR 58". Elsewhere the bytes after it are read one by one, as the set
+/// that the terms name reads them.
+std::optional<TwoByteSet> twoByteSetDesignatedBy(std::string_view sequence,
+                                                 std::span<const CS> specificCharacterSet);
+
+/// Whether an escape sequence, as `escapeSequenceAt` gives it, designates its set in a text of these terms:
+/// one of a set of one-byte characters wherever escapes may designate, one of a set of two-byte
+/// characters where `twoByteSetDesignatedBy` finds its set.
 bool designates(std::string_view sequence, std::span<const CS> specificCharacterSet);
+
+/// Whether the sequence, as `escapeSequenceAt` gives it, designates a set to G0, the bytes below 80: as
+/// ESC ( and ESC $ ( do, and ESC $ with a final byte alone.
+bool designatesToG0(std::string_view sequence);
 
 /// Whether the text holds an escape where its Specific Character Set, of these terms, allows none, or one
 /// that designates a set of two-byte characters that no term names: what such a text means cannot be told.

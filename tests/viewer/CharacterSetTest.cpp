@@ -53,6 +53,9 @@ TEST(CharacterSet, ShowsANameInEachSetAsItsTwinInUtf8) {
          "ﾔﾏﾀﾞ^ﾀﾛｳ=山田^太郎=やまだ^たろう"},
         // 森 and 外 are of JIS X 0208, 鷗 of JIS X 0212.
         {{"", "ISO 2022 IR 87", "ISO 2022 IR 159"}, "=\x1B$B?9\x1B(B^\x1B$(Dl?\x1B$B30\x1B(B", "=森^鷗外"},
+        // Either Japanese term lets both Japanese sets count.
+        {{"", "ISO 2022 IR 87"}, "=\x1B$B?9\x1B(B^\x1B$(Dl?\x1B$B30\x1B(B", "=森^鷗外"},
+        {{"", "ISO 2022 IR 159"}, "=\x1B$BG\\\x1B(B^\x1B$(D0\\", "=倍^伙"},
         {{"", "ISO 2022 IR 149"}, "=\x1B$)C\xC8\xAB^\x1B$)C\xB1\xE6\xB5\xBF", "=홍^길동"},
         {{"", "ISO 2022 IR 58"}, "=\x1B$)A\xCD\xF5^\x1B$)A\xD0\xA1\xB6\xAB", "=王^小东"},
         // Where the first term names a set of two-byte characters, a value begins in the default
@@ -90,7 +93,6 @@ TEST(CharacterSet, ShowsWhatItCannotDecodeAsTheReplacementCharacter) {
         // A set of two-byte characters that no term names, whose bytes the library reads one by one.
         {{"ISO 2022 IR 13"}, "\x1B$B;3\x1B(JA", "\uFFFD\uFFFDA"},
         {{"", "ISO 2022 IR 149"}, "\x1B$B;3\x1B(B\xC8", "\uFFFD\uFFFD\uFFFD"},
-        {{"", "ISO 2022 IR 87"}, "\x1B$(Dl?\x1B$B;3", "\uFFFD\uFFFD山"},
         {{"", "ISO 2022 IR 87"}, "\x1B$)C\xC8\xAB", "\uFFFD\uFFFD"},
     };
     for (const auto& [terms, bytes, shown] : texts)

@@ -64,25 +64,37 @@ const Registration* registrationOf(std::string_view term) {
     return found == registrations.end() || (plain && !found->singleByte) ? nullptr : found;
 }
 
-/// An escape sequence without its ESC, and what it designates.
+/// An escape sequence of a set of one-byte characters, without its ESC, and what it designates to the half
+/// that the sequence names. Those of the sets of two-byte characters, and the terms that let them count, are
+/// the library's.
 struct Designation {
     std::string_view sequence;
-    bool toG1;
     Graphic set;
 };
 
-constexpr std::array designations{
-    Designation{"(B", false, Graphic::Ascii},      Designation{"(J", false, Graphic::JisRoman},
-    Designation{")I", true, Graphic::JisKatakana}, Designation{"$B", false, Graphic::JisX0208},
-    Designation{"$@", false, Graphic::JisX0208},   Designation{"$(D", false, Graphic::JisX0212},
-    Designation{"$)C", true, Graphic::KsX1001},    Designation{"$)A", true, Graphic::Gb2312},
-    Designation{"-A", true, Graphic::Latin1},      Designation{"-B", true, Graphic::Latin2},
-    Designation{"-C", true, Graphic::Latin3},      Designation{"-D", true, Graphic::Latin4},
-    Designation{"-L", true, Graphic::Cyrillic},    Designation{"-G", true, Graphic::Arabic},
-    Designation{"-F", true, Graphic::Greek},       Designation{"-H", true, Graphic::Hebrew},
-    Designation{"-M", true, Graphic::Latin5},      Designation{"-b", true, Graphic::Latin9},
-    Designation{"-T", true, Graphic::Thai},
+constexpr std::array oneByteDesignations{
+    Designation{"(B", Graphic::Ascii},       Designation{"(J", Graphic::JisRoman},
+    Designation{")I", Graphic::JisKatakana}, Designation{"-A", Graphic::Latin1},
+    Designation{"-B", Graphic::Latin2},      Designation{"-C", Graphic::Latin3},
+    Designation{"-D", Graphic::Latin4},      Designation{"-L", Graphic::Cyrillic},
+    Designation{"-G", Graphic::Arabic},      Designation{"-F", Graphic::Greek},
+    Designation{"-H", Graphic::Hebrew},      Designation{"-M", Graphic::Latin5},
+    Designation{"-b", Graphic::Latin9},      Designation{"-T", Graphic::Thai},
 };
+
+Graphic graphicOf(dicom::TwoByteSet set) {
+    switch (set) {
+    case dicom::TwoByteSet::JisX0208:
+        return Graphic::JisX0208;
+    case dicom::TwoByteSet::JisX0212:
+        return Graphic::JisX0212;
+    case dicom::TwoByteSet::KsX1001:
+        return Graphic::KsX1001;
+    case dicom::TwoByteSet::Gb2312:
+        return Graphic::Gb2312;
+    }
+    return Graphic::None;
+}
 
 /// The decoder that reads a set's bytes, once each is given `prefix` and, in G0, its high bit.
 struct Decoding {
@@ -238,22 +250,25 @@ private:
         const std::string_view sequence = dicom::escapeSequenceAt(text_, at_);
         if (sequence.empty())
             return takeUndecodable(1);
-
-        const auto* known = dicom::designates(sequence, terms_)
-                                ? std::ranges::find(designations, sequence, &Designation::sequence)
-                                : designations.end();
-        if (known != designations.end())
-            (known->toG1 ? sets_.g1 : sets_.g0) = known->set;
-        else if (Graphic* half = halfNamedBy(sequence))
-            *half = Graphic::None; // a set that cannot be read
+        if (Graphic* half = halfNamedBy(sequence))
+            *half = designatedBy(sequence);
         at_ = runStart_ = at_ + 1 + sequence.size();
     }
 
-    // ESC ( and ESC $ ( designate to G0, ESC ) and ESC - to G1; ESC $ alone designates to G0.
+    Graphic designatedBy(std::string_view sequence) const {
+        if (!dicom::designates(sequence, terms_))
+            return Graphic::None;
+        if (const auto set = dicom::twoByteSetDesignatedBy(sequence, terms_))
+            return graphicOf(*set);
+        const auto* known = std::ranges::find(oneByteDesignations, sequence, &Designation::sequence);
+        return known == oneByteDesignations.end() ? Graphic::None : known->set;
+    }
+
+    // ESC ) and ESC - designate to G1, as ESC $ ) does.
     Graphic* halfNamedBy(std::string_view sequence) {
-        const std::string_view intermediates = sequence.substr(sequence.starts_with('$') ? 1 : 0);
-        if (intermediates.starts_with('(') || intermediates.size() == 1)
+        if (dicom::designatesToG0(sequence))
             return &sets_.g0;
+        const std::string_view intermediates = sequence.substr(sequence.starts_with('$') ? 1 : 0);
         if (intermediates.starts_with(')') || intermediates.starts_with('-'))
             return &sets_.g1;
         return nullptr;

@@ -87,7 +87,6 @@ TEST(TextValues, AreCheckedForLengthThenTrimmedThenCheckedForCharacters) {
         {checked<PN, jp>, yamamotoOsamu, yamamotoOsamu},
         {checked<PN, jp>, jis + "5\\" + ascii + "\\", badCharacter},
         {checked<PN, jp>, jis + "5\\K\\" + ascii, jis + "5\\K\\" + ascii},
-        {checked<PN, CharacterCoding::Iso2022JisX0212>, jis + "5\\K\\" + ascii, badCharacter},
         {checked<LO, jp>, miyazakiHospital, miyazakiHospital},
         {checked<SH, jp>, jis + "G\\@\\" + ascii, jis + "G\\@\\" + ascii},
         // Where no set of two-byte characters is declared, an escape designates nothing.
@@ -233,7 +232,10 @@ TEST(CharacterCoding, ReadsInPairsOnlyTheSetsOfTwoByteCharactersThatATermNames) 
     } cases[] = {
         {ir87, moto + "\\" + moto, 2, false},
         {japanese, moto + ou, 1, false},
+        // Either Japanese term lets both Japanese sets count.
         {{"", "ISO 2022 IR 159"}, ou, 1, false},
+        {{"", "ISO 2022 IR 159"}, moto, 1, false},
+        {ir87, ou, 1, false},
         {ir87, jis + "A\x1B(J" + ";3K\\", 2, false},
         {{"", "ISO 2022 IR 149"}, "\x1B$)C\xC8\xAB", 1, false},
         {{"", "ISO 2022 IR 58"}, "\x1B$)A\xCD\xF5", 1, false},
@@ -242,9 +244,7 @@ TEST(CharacterCoding, ReadsInPairsOnlyTheSetsOfTwoByteCharactersThatATermNames) 
         {{"ISO 2022 IR 999"}, ascii, 1, false},
         // An escape of a set that no term names designates nothing, and the bytes after it are read one by
         // one: the backslash in each kanji separates values.
-        {ir87, ou, 2, true},
         {ir87, "\x1B$(Q5\\" + ascii, 2, true},
-        {{"", "ISO 2022 IR 159"}, moto, 2, true},
         {{"ISO 2022 IR 13"}, moto, 2, true},
         {{"", "ISO 2022 IR 149"}, moto, 2, true},
         {{"", "ISO 2022 IR 58"}, moto, 2, true},

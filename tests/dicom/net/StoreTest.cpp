@@ -238,7 +238,8 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
 
 TEST_F(Store, ReadsATextAsTwoByteCharactersOnlyWhereItsCharacterSetDeclaresThem) {
     // In ISO 2022 IR 87 the second byte of oka (岡) is that of a comma, and the second bytes of miya (宮) and
-    // moto (本) are those of a backslash. In any other set, ISO 2022 IR 159 too, they stand for themselves.
+    // moto (本) are those of a backslash, as is that of a kanji of JIS X 0212; either Japanese term of ISO
+    // 2022 lets both Japanese sets be read in pairs. In any other set they stand for themselves.
     const std::string okada = "\x1B$B2,ED\x1B(B";
     const std::string miyamoto = "\x1B$B5\\K\\\x1B(B";
     const MultiValue<CS> ir87{"", "ISO 2022 IR 87"};
@@ -262,7 +263,8 @@ TEST_F(Store, ReadsATextAsTwoByteCharactersOnlyWhereItsCharacterSetDeclaresThem)
         {sending(attr::PatientID, okada, korean), comma},
         {sending(attr::PatientsName, miyamoto + "^X", ir87), ""},
         {sending(attr::PatientsName, "\x1B$(D5\\K\\\x1B(B^XY", ir159), ""},
-        {sending(attr::PatientsName, miyamoto + "^X", ir159), backslash},
+        {sending(attr::PatientsName, miyamoto + "^X", ir159), ""},
+        {sending(attr::PatientsName, "\x1B$(D0\\\x1B(B^XY", ir87), ""},
         {sending(attr::PatientsName, miyamoto + "\\X", ir87), backslash},
         {sending(attr::PatientsName, miyamoto + "^X", latin1), backslash},
         {sending(attr::PatientsName, miyamoto + "^X", utf8), backslash},

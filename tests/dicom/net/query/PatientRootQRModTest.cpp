@@ -95,6 +95,13 @@ TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteT
         {"GBK ", {0x0010, 0x0010}, "\x87\\*", "PSURNAME LIKE '\x87\\%' ESCAPE '!'"},
         {"GB18030 ", {0x0010, 0x0020}, "\x95\x32\x82\x36?", "PPATIENTID LIKE '\x95\x32\x82\x36_' ESCAPE '!'"},
         {ir87, {0x0010, 0x0020}, okada, "PPATIENTID='" + okada + "'"},
+        // Either Japanese term lets both Japanese sets count: bai (倍) in JIS X 0208 and a kanji of JIS X
+        // 0212 end in the byte of a backslash.
+        {"\\ISO 2022 IR 159 ",
+         {0x0010, 0x0020},
+         jis + "G\\" + ascii,
+         "PPATIENTID='" + jis + "G\\" + ascii + "'"},
+        {ir87, {0x0010, 0x0020}, "\x1B$(D0\\" + ascii, "PPATIENTID='\x1B$(D0\\" + ascii + "'"},
         {"ISO 2022 IR 13\\ISO 2022 IR 87 ",
          {0x0010, 0x0010},
          "\xD4\xCF\xC0\xDE^" + hirano + "\x1B(J*",
@@ -111,12 +118,11 @@ TEST(PatientRootQRMod, TakesForWildcardsAndSeparatorsOnlyTheCharactersOfOneByteT
         {"", {0x0010, 0x0020}, okada, ""},
         {"ISO_IR 192", {0x0020, 0x0010}, okada, ""},
         // Nor does an escape of a set of two-byte characters that no term names: JIS X 0208 under sets that
-        // name neither IR 87 nor IR 159, and JIS X 0212 where only IR 87 is named.
+        // name neither IR 87 nor IR 159.
         {"ISO 2022 IR 13 ", {0x0010, 0x0010}, hirano, ""},
         {"\\ISO 2022 IR 149 ", {0x0010, 0x0010}, hirano, ""},
         {"\\ISO 2022 IR 58 ", {0x0010, 0x0020}, okada, ""},
         {"ISO 2022 IR 999 ", {0x0020, 0x0010}, okada, ""},
-        {ir87, {0x0020, 0x0010}, "\x1B$(D=^" + ascii, ""},
     };
     for (const auto& [characterSet, tag, key, clause] : cases) {
         const PatientRootQRMod identifier =
