@@ -1,11 +1,22 @@
 #include "platform/ListeningSocket.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <system_error>
 
 namespace platform {
+namespace {
+
+std::string addressText(const sockaddr_in& address) {
+    std::array<char, INET_ADDRSTRLEN> host{};
+    ::inet_ntop(AF_INET, &address.sin_addr, host.data(), host.size());
+    return host.data() + (":" + std::to_string(ntohs(address.sin_port)));
+}
+
+} // namespace
 
 ListeningSocket::ListeningSocket(int port)
     : descriptor_(systemCall("socket", [] { return ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0); })) {
@@ -33,9 +44,14 @@ int ListeningSocket::port() const {
 }
 
 std::optional<Socket> ListeningSocket::accept() {
+    // The peer may be gone by the time that anybody asks where it was.
+    sockaddr_in peer{};
     try {
-        return Socket(FileDescriptor(systemCall(
-            "accept", [&] { return ::accept4(descriptor_.get(), nullptr, nullptr, SOCK_CLOEXEC); })));
+        FileDescriptor connection(systemCall("accept", [&] {
+            socklen_t size = sizeof peer;
+            return ::accept4(descriptor_.get(), reinterpret_cast<sockaddr*>(&peer), &size, SOCK_CLOEXEC);
+        }));
+        return Socket(std::move(connection), addressText(peer));
     } catch (const std::system_error& failure) {
         // This is how the system says that the socket is not listening.
         if (failure.code() == std::errc::invalid_argument)

@@ -45,7 +45,7 @@ std::pair<Socket, Socket> Socket::pair() {
     std::array<int, 2> ends;
     systemCall("socketpair",
                [&] { return ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()); });
-    return {Socket(FileDescriptor(ends[0])), Socket(FileDescriptor(ends[1]))};
+    return {Socket(FileDescriptor(ends[0]), "local"), Socket(FileDescriptor(ends[1]), "local")};
 }
 
 void Socket::tuneForDialogue() {
@@ -82,7 +82,7 @@ void Socket::awaitBytesUntil(Clock::time_point deadline) const {
         return left > 0 ? ::poll(&wanted, 1, static_cast<int>(left)) : 0;
     });
     if (ready == 0)
-        throw std::system_error(std::make_error_code(std::errc::timed_out), "receive");
+        throw DeadlinePassed();
 }
 
 void Socket::send(std::initializer_list<std::span<const std::byte>> parts) {

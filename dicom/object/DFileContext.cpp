@@ -117,8 +117,7 @@ void DFileContext::readHeader(DStreamBase& stream, FileMetaUIDs& uids) const {
 void DFileContext::write(const SOP& object) const {
     reportingAs(writeFailure, fileName, [&] {
         const SOPInstanceRef identity = identityOf(object);
-        const TransferSyntax* rawSyntax = object.content().rawSyntax();
-        const UI transferSyntax = rawSyntax ? rawSyntax->uid : ImplicitVRLittleEndian::uid;
+        const UI transferSyntax = object.storedTransferSyntax();
 
         DBinaryFileStream stream(fileName, StreamMode::Output, links);
         writeHeader(stream, identity, transferSyntax);

@@ -48,6 +48,11 @@ bool SOP::canBeWrittenIn(const UI& transferSyntax) const {
     return supportsTransferSyntax(transferSyntax) && coders().coder(transferSyntax).canEncode(content());
 }
 
+UI SOP::storedTransferSyntax() const {
+    const TransferSyntax* rawSyntax = content().rawSyntax();
+    return rawSyntax ? rawSyntax->uid : ImplicitVRLittleEndian::uid;
+}
+
 void SOP::read(DStreamBase& stream, const UI& transferSyntax, Pixels pixels) {
     coders().coder(transferSyntax).decode(stream, content(), pixels);
 }

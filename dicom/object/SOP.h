@@ -43,6 +43,9 @@ public:
 
     /// Whether the class supports the syntax, and the syntax can carry this instance's pixel data.
     bool canBeWrittenIn(const UI& transferSyntax) const;
+    /// The syntax that a file of it is written in: that of its compressed pixel data, or else implicit VR
+    /// little endian.
+    UI storedTransferSyntax() const;
 
     void read(DStreamBase& stream, const UI& transferSyntax, Pixels pixels = Pixels::Read);
     void write(DStreamBase& stream, const UI& transferSyntax) const;

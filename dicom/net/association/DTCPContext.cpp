@@ -47,16 +47,18 @@ void DTCPContext::onServerReceive() {
 void DTCPContext::acceptAssociation() {
     trace("server: assocation request received");
     const auto request = readPDU<DAssociateRQ>(socket_);
-    const auto refuse = [this](const std::string& reason) {
-        logException(DException("DTCPContext server: cannot establish association" + reason));
+    const auto refuse = [&](const std::string& reason) {
+        logException(DException("DTCPContext server: cannot establish association from " +
+                                caller(request.titles) + " to " +
+                                AssociationTitles::shown(request.titles.called) + ": " + reason));
         sendPDU(socket_, DAssociateRJ());
     };
     const auto negotiation = negotiate(request);
     if (!negotiation)
-        return refuse(": " + refusalOf(request));
+        return refuse(refusalOf(request));
     if (const std::uint32_t maximum = request.userInformation.maximum.length;
         maximum != 0 && maximum < TCP_PDATA::minPDULength)
-        return refuse(": the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
+        return refuse("the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
 
     // A peer fails on its own side when its context was left out, so this line is all that says why.
     if (negotiation->deservesNotice)
@@ -127,9 +129,12 @@ void DTCPContext::requireKnownCaller() const {
     } catch (const DVREncodingException&) {
         // No title of the list is invalid.
     }
-    throw DServiceException(Status::NotAuthorised, "The calling AE title " +
-                                                       AssociationTitles::shown(titles_.calling) +
-                                                       " is not in etc/dicom-AEs.txt");
+    throw DServiceException(Status::NotAuthorised,
+                            "The calling AE title " + caller(titles_) + " is not in etc/dicom-AEs.txt");
+}
+
+std::string DTCPContext::caller(const AssociationTitles& titles) const {
+    return AssociationTitles::shown(titles.calling) + " at " + socket_.peerAddress();
 }
 
 void DTCPContext::trace(std::string_view text) {

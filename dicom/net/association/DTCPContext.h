@@ -90,6 +90,8 @@ private:
     Status awaitStoreResponse();
     std::uint16_t nextMessageID() { return messageID_++; }
     static void trace(std::string_view text);
+    /// Who asks, for the log: the calling title and the peer's address, as in `"WS1" at 127.0.0.1:40312`.
+    std::string caller(const AssociationTitles& titles) const;
 
     CCustomSocket& socket_;
     const ServerSettings& settings_;

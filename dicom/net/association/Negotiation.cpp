@@ -96,8 +96,7 @@ std::string refusalOf(const DAssociateRQ& request) {
     } catch (const DVREncodingException&) {
         // The server's own title is a valid one.
     }
-    return "the called title " + AssociationTitles::shown(request.titles.called) +
-           " is not this server's, \"" + library().ownAETitle.text + "\"";
+    return "the called title is not this server's, \"" + library().ownAETitle.text + "\"";
 }
 
 std::optional<Negotiation> negotiate(const DAssociateRQ& request) {

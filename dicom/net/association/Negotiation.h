@@ -16,8 +16,8 @@ struct Negotiation {
     bool deservesNotice = false;
 };
 
-/// Why the request cannot be accepted whatever it proposes, for the log: it is for another title or another
-/// version of the protocol. Empty where it can be.
+/// Why the request cannot be accepted whatever it proposes, for the log, which names the titles beside it:
+/// it is for another title or another version of the protocol. Empty where it can be.
 std::string refusalOf(const DAssociateRQ& request);
 
 /// The acceptance of a request; none where refusalOf() gives a reason.

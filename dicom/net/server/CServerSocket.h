@@ -15,7 +15,10 @@ public:
     void serve();
 
 private:
-    void OnReceive();
+    /// Handles the next PDU or message. False once the connection has ended between two of them.
+    bool OnReceive();
+    /// The log's line on a connection that is over without a PDU that ends it.
+    std::string endingOf(Arrival arrival, bool isEstablished) const;
     void awaitPeersClose();
 
     platform::Socket& socket_;

@@ -17,6 +17,12 @@ CStoreRQMsg storeRequest(const SOP& instance, std::uint16_t messageID) {
     return command;
 }
 
+// Where a peer retrieves many images on too few contexts, the log has to say which of them could not go.
+std::string shown(const SOP& instance) {
+    return "image " + instance.getSOPInstanceUID().text + ", of class " + instance.getSOPClassUID().text +
+           " in transfer syntax " + instance.storedTransferSyntax().text;
+}
+
 } // namespace
 
 Status DTCPContext::sendStore(const SOP& instance) {
@@ -26,7 +32,7 @@ Status DTCPContext::sendStore(const SOP& instance) {
                    instance.canBeWrittenIn(candidate.transferSyntax);
         });
         if (context == contexts_.end())
-            throw DException("DTCPContext: no appropriate TS");
+            throw DException("DTCPContext: no appropriate TS for " + shown(instance));
 
         send(context->id, storeRequest(instance, nextMessageID()), &instance);
         const Status status = awaitStoreResponse();
@@ -34,7 +40,7 @@ Status DTCPContext::sendStore(const SOP& instance) {
         return status;
     } catch (const std::exception& failure) {
         logException(failure);
-        throw DException("DTCPContext: error while C-STORE");
+        throw DException("DTCPContext: error while C-STORE of " + shown(instance));
     }
 }
 

@@ -28,9 +28,21 @@ void logPDU(std::string_view start, const PduHeader& header) {
 
 } // namespace
 
-void CCustomSocket::awaitBytes() {
-    if (ahead_.empty())
-        receiveSome({}, noPDU);
+CCustomSocket::Arrival CCustomSocket::awaitBytes() {
+    if (!ahead_.empty())
+        return Arrival::Bytes;
+    try {
+        ahead_ = std::span(buffer_).first(socket_.receive({}, buffer_));
+    } catch (const platform::DeadlinePassed&) {
+        link_ = Link::Lost;
+        return Arrival::DeadlinePassed;
+    } catch (const std::system_error&) {
+        failAsLost(noPDU);
+    }
+    if (!ahead_.empty())
+        return Arrival::Bytes;
+    link_ = Link::Lost;
+    return Arrival::PeerClosed;
 }
 
 PduType CCustomSocket::awaitPDU() {

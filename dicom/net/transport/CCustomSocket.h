@@ -16,8 +16,13 @@ public:
     /// The socket has to outlive this object.
     explicit CCustomSocket(platform::Socket& socket) : socket_(socket) {}
 
-    /// Waits until there is something to read.
-    void awaitBytes();
+    /// How a wait for the next PDU ended.
+    enum class Arrival { Bytes, PeerClosed, DeadlinePassed };
+
+    /// Waits until there is something to read. A connection that the peer closes before the next PDU has
+    /// begun, or that stays silent until the socket's deadline, is over but has failed in nothing: this
+    /// returns that, and the connection is lost. A failure of the connection itself is thrown.
+    Arrival awaitBytes();
 
     /// Waits for the header of a PDU. The one before has to have been read to its end.
     void receivePDU();
@@ -42,6 +47,9 @@ public:
 
     /// Whether the peer has closed, vanished or been silent for too long.
     bool isLost() const { return link_ == Link::Lost; }
+
+    /// Where the peer was when it connected, for the log.
+    const std::string& peerAddress() const { return socket_.peerAddress(); }
 
 private:
     enum class Link { InStep, OutOfStep, Lost };

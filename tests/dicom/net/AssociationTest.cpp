@@ -2,6 +2,7 @@
 #include "tests/dicom/support/Bytes.h"
 #include "tests/support/Command.h"
 #include "tests/support/Files.h"
+#include "tests/support/Process.h"
 
 namespace test {
 namespace {
@@ -10,6 +11,7 @@ using namespace dicom;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Association : public ServerTest {};
 
@@ -34,12 +36,27 @@ std::vector<std::string> leftOutSince(const std::string& marker) {
     return leftOut;
 }
 
-TEST_F(Association, ServesAnIndependentClientThatCallsItsTitle) {
+TEST_F(Association, ServesAnIndependentClientThatCallsItsTitleAndNamesOneThatCallsAnother) {
+    testing::internal::CaptureStderr();
     EXPECT_THAT(outputOf(tool("echoscu -v")), HasSubstr("Received Echo Response (Success)"));
 
-    const auto [exitCode, output] = runCommand("echoscu -aec OTHER 127.0.0.1 " + std::to_string(port()));
+    const auto [exitCode, output] =
+        runCommand("echoscu -aet WS1 -aec KELVANX 127.0.0.1 " + std::to_string(port()));
     EXPECT_NE(exitCode, 0);
     EXPECT_THAT(output, HasSubstr("Association Rejected"));
+    waitUntil("the server has seen the close", [] {
+        return std::ranges::any_of(logLines(), [](const std::string& line) {
+            return line.starts_with("CServerSocket: the peer at 127.0.0.1:");
+        });
+    });
+
+    // A release, a rejection and the peer's close after it are the ordinary ends of an association.
+    const std::string standardError = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(standardError,
+                testing::ContainsRegex("Exception caught: DTCPContext server: cannot establish "
+                                       "association from \"WS1\" at 127\\.0\\.0\\.1:[0-9]+ "
+                                       "to \"KELVANX\": the called title is not this server's"));
+    EXPECT_THAT(standardError, Not(HasSubstr("Unable to receive PDU")));
 }
 
 TEST_F(Association, AcceptsTheFirstSupportedSyntaxOfEachKnownClass) {
@@ -116,17 +133,22 @@ TEST_F(Association, LogsOnceWhichProposedContextsItLeftOutAndWhy) {
 }
 
 TEST_F(Association, RejectsAnotherTitleOrVersionOrAPeerThatTakesNoDataAndTakesAFurtherRequest) {
-    const std::string refusal = "DTCPContext server: cannot establish association";
-    const std::pair<AssociateRequest, std::string> cases[] = {
-        {{.called = "Kelvane"}, refusal + ": the called title \"Kelvane\" is not this server's, \"KELVANE\""},
-        {{.called = "KEL\nVANE\x7F"},
-         refusal + ": the called title \"KEL\\x0AVANE\\x7F\" is not this server's, \"KELVANE\""},
-        {{.protocolVersion = 2},
-         refusal + ": the peer speaks none of the versions of the protocol that this server does"},
-        {{.maximumLength = 1}, refusal + ": the peer's maximum PDU length of 1 leaves no room for data"},
-        {{.maximumLength = 7}, refusal + ": the peer's maximum PDU length of 7 leaves no room for data"},
-    };
     Peer peer(port());
+    // Each line names who called, from where, and whom.
+    const std::string refusal = "DTCPContext server: cannot establish association from ";
+    const std::string fromPeer = refusal + "\"PEER\" at " + peer.address() + " to \"KELVANE\": ";
+    const std::pair<AssociateRequest, std::string> cases[] = {
+        {{.called = "Kelvane", .calling = "WS1"},
+         refusal + "\"WS1\" at " + peer.address() +
+             " to \"Kelvane\": the called title is not this server's, \"KELVANE\""},
+        {{.called = "KEL\nVANE\x7F", .calling = "WS\x01"},
+         refusal + "\"WS\\x01\" at " + peer.address() +
+             " to \"KEL\\x0AVANE\\x7F\": the called title is not this server's, \"KELVANE\""},
+        {{.protocolVersion = 2},
+         fromPeer + "the peer speaks none of the versions of the protocol that this server does"},
+        {{.maximumLength = 1}, fromPeer + "the peer's maximum PDU length of 1 leaves no room for data"},
+        {{.maximumLength = 7}, fromPeer + "the peer's maximum PDU length of 7 leaves no room for data"},
+    };
     for (const auto& [request, text] : cases) {
         peer.send(request.bytes());
         const ReceivedPdu answer = peer.receivePdu().value();

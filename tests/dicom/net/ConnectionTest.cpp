@@ -27,6 +27,36 @@ TEST_F(Connection, IsServedOverASocketPair) {
     EXPECT_EQ(lastFailure(), "CCustomSocket: Unable to receive PDU");
 }
 
+TEST_F(Connection, ThatThePeerClosesBetweenMessagesEndsWithoutAFailure) {
+    const std::string closed = "CServerSocket: the peer at local closed the connection";
+    const std::string lost = "Exception caught: CCustomSocket: Unable to receive PDU";
+    const std::string request = AssociateRequest().bytes();
+    const std::pair<std::string, std::string> cases[] = {
+        {"", closed},
+        {AssociateRequest{.called = "OTHER"}.bytes(), closed},
+        {request + echo, closed + " without releasing the association"},
+        // Within a message, a header or a body, something was lost.
+        {request + pData(pdv(1, moreCommand, CommandSet::echoRequest().bytes())), lost},
+        {request + echo.substr(0, 1), lost},
+        {request + echo.substr(0, 5), lost},
+        {request + echo.substr(0, 7), lost},
+    };
+    for (const auto& [sent, line] : cases) {
+        SCOPED_TRACE(line + " after " + std::to_string(sent.size()) + " bytes");
+        auto [ours, theirs] = platform::Socket::pair();
+        Peer peer(std::move(theirs));
+        if (!sent.empty())
+            peer.send(sent);
+        peer.endSending();
+
+        testing::internal::CaptureStderr();
+        CServerSocket(ours, application.serverSettings()).serve();
+        const std::string standardError = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(logLines().back(), line);
+        EXPECT_EQ(standardError.find(lost) != std::string::npos, line == lost);
+    }
+}
+
 TEST_F(Connection, RaisesNoSignalWhenThePeerHasGone) {
     auto [ours, theirs] = platform::Socket::pair();
     Peer(std::move(theirs)).send(AssociateRequest().bytes());
@@ -41,6 +71,7 @@ TEST_F(Connection, EndsWithoutARequestButNotForAnIdleAssociation) {
     application.listenerThread.emplace(settings);
 
     Peer established = associate();
+    testing::internal::CaptureStderr();
     Peer silent(port());
     Peer stalled(port());
     stalled.send(AssociateRequest().bytes().substr(0, 50));
@@ -48,6 +79,13 @@ TEST_F(Connection, EndsWithoutARequestButNotForAnIdleAssociation) {
     EXPECT_THAT(silent.receiveToTheEnd(), IsEmpty());
     EXPECT_THAT(stalled.receiveToTheEnd(), IsEmpty());
     EXPECT_EQ(established.ask(1, CommandSet::echoRequest()).status(), 0);
+
+    // Only the request that stopped halfway was cut short.
+    EXPECT_THAT(logLines(),
+                testing::Contains("CServerSocket: closing the connection of the peer at " + silent.address() +
+                                  ", which has sent no association request for 1 s"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Exception caught: CCustomSocket: Cannot receive PDU fragment, WINSOCK err: -1\n");
 }
 
 TEST_F(Connection, ConcurrentOnesAreBrokenOffWhenTheServerStops) {

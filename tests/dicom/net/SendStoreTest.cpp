@@ -59,8 +59,11 @@ TEST_F(SendStore, UsesAContextThatCanCarryTheImageAndReturnsThePeersStatus) {
 TEST_F(SendStore, GoesOnAfterAnImageWithoutAContextOrACancel) {
     establish({.contexts = {{1, ctImageUID}}});
     const auto other = SampleImage{.imageClass = ImageClass::MR, .instanceUID = "1.9"}.make();
-    EXPECT_THAT([&] { context.sendStore(*other); }, failsWith("DTCPContext: error while C-STORE"));
-    EXPECT_EQ(lastFailure(), "DTCPContext: no appropriate TS");
+    const std::string named =
+        "image 1.9, of class 1.2.840.10008.5.1.4.1.1.4 in transfer syntax 1.2.840.10008.1.2";
+    EXPECT_THAT([&] { context.sendStore(*other); },
+                failsWith("DTCPContext: error while C-STORE of " + named));
+    EXPECT_EQ(lastFailure(), "DTCPContext: no appropriate TS for " + named);
 
     peer.sendMessage(1, CommandSet::request(0x0FFF, ctImageUID));
     transfer(*image);
@@ -71,7 +74,8 @@ TEST_F(SendStore, GivesUpTheAssociationIfThePeerAnswersWithSomethingElse) {
     establish({.contexts = {{1, ctImageUID}}});
     peer.sendMessage(1, CommandSet::echoRequest());
     EXPECT_THAT([&] { context.sendStore(*SampleImage().make()); },
-                failsWith("DTCPContext: error while C-STORE"));
+                failsWith("DTCPContext: error while C-STORE of image 1.2.3.4.5, of class " +
+                          std::string(ctImageUID) + " in transfer syntax 1.2.840.10008.1.2"));
     EXPECT_EQ(lastFailure(), "Client: Protocol Violation");
     EXPECT_FALSE(context.isUsable());
 }

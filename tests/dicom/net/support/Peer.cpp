@@ -11,15 +11,25 @@ namespace {
 constexpr std::chrono::seconds patience{60};
 constexpr std::size_t fragmentSize = 16000;
 
-platform::Socket connectTo(int port) {
+std::string portOf(const sockaddr_in& address) {
+    return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+/// The socket, and where the server sees it.
+std::pair<platform::Socket, std::string> connectTo(int port) {
     platform::FileDescriptor descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
     platform::systemCall("connect", [&] {
         return ::connect(descriptor.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
     });
-    platform::Socket socket(std::move(descriptor));
+    sockaddr_in own{};
+    socklen_t size = sizeof own;
+    platform::systemCall("getsockname", [&] {
+        return ::getsockname(descriptor.get(), reinterpret_cast<sockaddr*>(&own), &size);
+    });
+    platform::Socket socket(std::move(descriptor), portOf(address));
     socket.tuneForDialogue();
-    return socket;
+    return {std::move(socket), portOf(own)};
 }
 
 } // namespace

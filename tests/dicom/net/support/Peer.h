@@ -26,7 +26,11 @@ class Peer {
 public:
     /// Connects to a port of this machine.
     explicit Peer(int port);
-    explicit Peer(platform::Socket socket) : socket_(std::move(socket)) {}
+    /// One end of platform::Socket::pair(), which the other end knows as "local".
+    explicit Peer(platform::Socket socket) : socket_(std::move(socket)), address_("local") {}
+
+    /// Where the server sees this peer, as its log names it.
+    const std::string& address() const { return address_; }
 
     void send(std::string_view bytes);
     /// None once the server has closed.
@@ -46,10 +50,14 @@ public:
     void endSending() { socket_.endSending(); }
 
 private:
+    explicit Peer(std::pair<platform::Socket, std::string> connection)
+        : socket_(std::move(connection.first)), address_(std::move(connection.second)) {}
+
     std::string receive(std::size_t count);
     std::string receiveBodyOfType(int type);
 
     platform::Socket socket_;
+    std::string address_;
 };
 
 /// The command line that points a tool at a server, up to the names of its files.
