@@ -172,7 +172,7 @@ TEST_F(LoadLocal, AnImageOfTheDiscThatIsEmptyOrCutShortSaysSo) {
     // Six bytes of the header of its Pixel Data.
     const std::size_t pixelData = whole.rfind("\xE0\x7F\x10\x00");
     const std::pair<std::string, std::string> cases[] = {
-        {"", image + ": the file is empty"},
+        {"", "the file is empty"},
         {whole.substr(0, pixelData + 6),
          "the file ends inside an element at offset 0x" + dicom::toHexString(std::uint32_t(pixelData)) +
              ", or holds 6 bytes after its last element that make no element"},

@@ -88,7 +88,7 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
         {std::string(200, 'x'), path + ": file format is not DICOM compliant"},
         {good.substr(0, good.size() - 12),
          "Data Element Type Protocol not met [(0002,0012) ImplementationClassUID]"},
-        {"", path + ": the file is empty"},
+        {"", "the file is empty"},
         {good + bytes("09 00 01 10 04 00 00 00"),
          "the file ends inside an element at offset 0x000000F2, or holds 8 bytes after its last element "
          "that make no element"},
