@@ -17,6 +17,11 @@ SettingsFile::SettingsFile(std::string name, std::string layout)
     std::string text(file.size(), '\0');
     text.resize(file.readAt(0, std::as_writable_bytes(std::span(text))));
     isPresent_ = true;
+    // Read as UTF-8, such a file would be a run of words with a NUL between any two letters.
+    for (const std::string_view utf16Mark : {"\xFF\xFE", "\xFE\xFF"})
+        if (text.starts_with(utf16Mark))
+            throw DException(name_ + " is in UTF-16 (it begins with " + printableBytes(utf16Mark) +
+                             "): save it as UTF-8" + (layout_.empty() ? "" : "; " + layout_));
     // An editor that writes UTF-8 may begin the file with a byte-order mark, which is no part of a word.
     if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; text.starts_with(byteOrderMark))
         text.erase(0, byteOrderMark.size());
@@ -53,7 +58,8 @@ SettingsFile::records(const std::vector<std::string>& names) const {
         if (line.size() < names.size())
             throw fault(number, names[line.size()], "A field is missing");
         if (line.size() > names.size())
-            throw fault(number, "after " + names.back(), "A word is too many: " + line[names.size()].text);
+            throw fault(number, "after " + names.back(),
+                        "A word is too many: " + printableBytes(line[names.size()].text));
         auto& record = records.emplace_back();
         for (std::size_t i = 0; i < names.size(); ++i)
             record.push_back({line[i].text, number, names[i]});
@@ -62,7 +68,7 @@ SettingsFile::records(const std::vector<std::string>& names) const {
 }
 
 DException SettingsFile::fault(const Field& field, const std::string& problem) const {
-    return fault(field.line, field.name, problem + ": " + field.text);
+    return fault(field.line, field.name, problem + ": " + printableBytes(field.text));
 }
 
 DException SettingsFile::fault(int line, const std::string& field, const std::string& problem) const {

@@ -18,9 +18,9 @@ public:
         std::string name;
     };
 
-    /// A file that is missing has no words. One that is there and cannot be read throws. A UTF-8 byte-order
-    /// mark at its head is passed over. `layout`, where given, says what the file holds, and ends the text of
-    /// every fault in it.
+    /// A file that is missing has no words. One that is there and cannot be read throws, and so does one in
+    /// UTF-16, saying so. A UTF-8 byte-order mark at its head is passed over. `layout`, where given, says
+    /// what the file holds, and ends the text of every fault in it.
     explicit SettingsFile(std::string name, std::string layout = {});
 
     bool isPresent() const { return isPresent_; }
@@ -33,7 +33,8 @@ public:
     /// naming the first field that is missing or the first word beyond the last, for a line of another size.
     std::vector<std::vector<Field>> records(const std::vector<std::string>& names) const;
 
-    /// That the value of the field is wrong: "problem: word (file, line 2, field)".
+    /// That the value of the field is wrong: "problem: word (file, line 2, field)", with the bytes of the
+    /// word that are not printable as \xNN.
     DException fault(const Field& field, const std::string& problem) const;
 
 private:

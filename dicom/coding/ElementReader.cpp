@@ -27,10 +27,13 @@ constexpr std::size_t shortestHeader = 8;
 /// That of an item: its tag and a 32-bit length.
 constexpr std::size_t itemHeaderSize = 8;
 
-DException noElement(std::uint64_t start, std::uint64_t end) {
-    return DException(toString(end - start) + " bytes at offset 0x" +
-                      toHexString(static_cast<std::uint32_t>(start)) +
-                      " follow the last element, and make no element");
+/// Bytes from `start` to `end` make no element. A header cut short by the end and bytes appended after the
+/// last element look alike, so the text says both, true of either.
+DException noElement(std::string_view whole, std::uint64_t start, std::uint64_t end) {
+    const std::uint64_t count = end - start;
+    return DException(std::string(whole) + " ends inside an element at offset 0x" +
+                      toHexString(static_cast<std::uint32_t>(start)) + ", or holds " + toString(count) +
+                      (count == 1 ? " byte" : " bytes") + " after its last element that make no element");
 }
 
 bool isZero(std::byte b) {
@@ -38,6 +41,12 @@ bool isZero(std::byte b) {
 }
 
 } // namespace
+
+std::string_view ElementReader::wholeName() const {
+    if (depth_ > 0)
+        return "the item";
+    return stream_.comesFromPeer() ? "the data set" : "the file";
+}
 
 Tag ElementReader::peekTag() {
     return nextTag().value_or(endTag);
@@ -93,7 +102,7 @@ bool ElementReader::endsInPadding() {
     }
 
     if (!std::ranges::all_of(left, isZero))
-        throw noElement(start, start + left.size());
+        throw noElement(wholeName(), start, start + left.size());
     return true;
 }
 
@@ -121,7 +130,7 @@ bool ElementReader::endsInZeroHeader() {
     for (std::byte byte{}; stream_.position() < end && readAtMost(std::span(&byte, 1)) == 1;)
         allZero = allZero && isZero(byte);
     if (!allZero)
-        throw noElement(start, stream_.position());
+        throw noElement(wholeName(), start, stream_.position());
     return true;
 }
 
@@ -163,7 +172,7 @@ Tag ElementReader::skipToKept(Tag wanted, const AttributeTable& kept) {
         // past an item's end breaks the item's length.
         const std::uint64_t start = position();
         if (!skipElement(*tag, depth_ == 0 ? knownEnd() : DStreamBase::noLimit))
-            throw noElement(start, knownEnd());
+            throw noElement(wholeName(), start, knownEnd());
     }
     return endTag;
 }

@@ -143,6 +143,8 @@ private:
     std::size_t readAtMost(std::span<std::byte> bytes);
     /// Where the next element starts.
     std::uint64_t position() const { return stream_.position() - aheadCount_; }
+    /// What a failure calls what is being read: an item, a peer's data set, or a file.
+    std::string_view wholeName() const;
     /// Moves what is read ahead of the header into the buffer, and leaves the buffer and `count` at what is
     /// still to be read.
     void takeAhead(void*& buffer, std::size_t& count);

@@ -25,9 +25,10 @@ std::string withCause(std::string text, std::string_view cause) {
 
 std::string describe(const std::exception& failure) {
     const auto* ours = dynamic_cast<const DException*>(&failure);
-    if (!ours || ours->attribute.empty())
+    // what() would end the text at its first NUL.
+    if (!ours)
         return failure.what();
-    return ours->message + " [" + ours->attribute + "]";
+    return ours->attribute.empty() ? ours->message : ours->message + " [" + ours->attribute + "]";
 }
 
 } // namespace dicom

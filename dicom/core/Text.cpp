@@ -37,6 +37,15 @@ std::string toHexString(std::uint32_t number) {
     return digits.data();
 }
 
+std::string printableBytes(std::string_view bytes) {
+    std::string shown;
+    for (const char c : bytes)
+        shown += c >= ' ' && c <= '~' && c != '\\' && c != '"'
+                     ? std::string(1, c)
+                     : "\\x" + toHexString(static_cast<std::uint8_t>(c)).substr(6);
+    return shown;
+}
+
 std::string toString(float number) {
     constexpr int decimals = 6;
     std::array<char, 64> digits;

@@ -38,6 +38,10 @@ std::string toString(std::integral auto number) {
     return intToString(number);
 }
 
+/// The bytes with each one beyond printable ASCII, and the backslash and the double quote, as \xNN, so that
+/// whatever they hold they stand on one line of a log or a message, cut by no NUL, and \xNN is never theirs.
+std::string printableBytes(std::string_view bytes);
+
 /// Six decimals.
 std::string toString(float number);
 

@@ -99,6 +99,9 @@ void DFileContext::readMetaOnly(FileMetaUIDs& uids) const {
 }
 
 void DFileContext::readHeader(DStreamBase& stream, FileMetaUIDs& uids) const {
+    // Else the read of the preamble would fail at position 0, which says nothing of the cause.
+    if (stream.atEnd())
+        throw DException("the file is empty");
     stream.skip(preamble.size());
     std::remove_const_t<decltype(magic)> found;
     stream.read(found.data(), found.size());

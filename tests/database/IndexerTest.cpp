@@ -1,4 +1,5 @@
 #include "database/ImageEntry.h"
+#include "dicom/net/query/QueryDatabase.h"
 #include "dicom/object/DFileContext.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/dicom/support/LibraryTest.h"
@@ -125,6 +126,33 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
     EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 9 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
+}
+
+TEST_P(Indexer, TheCommandThatTheServerGivesRunsInTheServersFolder) {
+    store("1.2");
+    const std::filesystem::path settings = std::getenv("ODBCINI");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    // As the server gives it, wherever it runs, with ODBCINI as it was set for the server.
+    const std::pair<std::string, std::string> cases[] = {
+        {"var", "var/odbc.ini"},
+        {"it's here", folder / "it's here/odbc.ini"},
+    };
+    for (int added = 1; const auto& [place, odbcIni] : cases) {
+        std::filesystem::create_directory(folder / place);
+        std::filesystem::copy_file(settings, folder.path() / place / "odbc.ini");
+        std::filesystem::current_path(folder.path());
+        ::setenv("ODBCINI", odbcIni.c_str(), true);
+        const std::string command = indexerCommand(KELVANE_BUILD_DIR "/kelvane");
+        ::setenv("ODBCINI", settings.c_str(), true);
+        std::filesystem::current_path(previous);
+
+        const CommandResult run = runCommand("cd " + folder / "" + " && " + command);
+        EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.output;
+        EXPECT_THAT(run.output, EndsWith(std::to_string(added) + " added, " + std::to_string(1 - added) +
+                                         " already known, 0 left out\n"))
+            << command;
+        added = 0;
+    }
 }
 
 TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {

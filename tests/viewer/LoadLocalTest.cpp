@@ -1,3 +1,4 @@
+#include "dicom/core/Text.h"
 #include "tests/viewer/support/DicomImages.h"
 #include "tests/viewer/support/Workbench.h"
 #include "viewer/dialogs/CDicomConsoleDlg.h"
@@ -159,6 +160,31 @@ TEST_F(LoadLocal, AnOddValueInTheDirectoryIsNamedByItsAttributeAndItsRecord) {
     dialogs.expectFileChoice(folder / "DICOMDIR")
         .expectMessage("[(0008,0020) StudyDate in the STUDY record at offset 510 in (0004,1220)");
     press("Load Local");
+}
+
+TEST_F(LoadLocal, AnImageOfTheDiscThatIsEmptyOrCutShortSaysSo) {
+    const std::string image = folder / "CT";
+    DicomImage{.modality = "CT"}.writeTo(image);
+    const std::string whole = test::readFile(image);
+    dialogs.expectFileChoice(test::writeDicomDir(folder.path(), "CT")).expect("Browser", Dialogs::cancel);
+    press("Load Local");
+
+    // Six bytes of the header of its Pixel Data.
+    const std::size_t pixelData = whole.rfind("\xE0\x7F\x10\x00");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "the file is empty"},
+        {whole.substr(0, pixelData + 6),
+         "the file ends inside an element at offset 0x" + dicom::toHexString(std::uint32_t(pixelData)) +
+             ", or holds 6 bytes after its last element that make no element"},
+    };
+    for (const auto& [content, cause] : cases) {
+        test::writeFile(image, content);
+        expectBrowser(0);
+        expectPaneChoice(0);
+        dialogs.expectMessage("DFileContext: error reading file\n\n" + image + "\n" + cause);
+        press("Worklist");
+    }
+    EXPECT_TRUE(frame.series().empty());
 }
 
 } // namespace

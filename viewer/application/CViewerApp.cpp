@@ -27,7 +27,7 @@ void CViewerApp::InitInstance() {
     console_.emplace();
     if (hasDisplay())
         dicom::DApplication::setFatalMessageHandler(
-            [](const std::string& text) { showMessage(nullptr, text.c_str()); });
+            [](const std::string& text) { showMessage(nullptr, QString::fromStdString(text)); });
     library_.emplace().init();
     // A server alone that cannot listen serves nobody, and has to tell whatever started it. The viewer
     // still shows what is on a disc.

@@ -8,12 +8,7 @@ std::string AssociationTitles::shown(const std::array<char, 16>& title) {
     std::string_view text(title.data(), title.size());
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
     text = text.substr(0, text.find_last_not_of(std::string_view(" \0", 2)) + 1);
-    std::string shown = "\"";
-    for (const char c : text)
-        shown += c >= ' ' && c <= '~' && c != '\\' && c != '"'
-                     ? std::string(1, c)
-                     : "\\x" + toHexString(static_cast<std::uint8_t>(c)).substr(6);
-    return shown + "\"";
+    return "\"" + printableBytes(text) + "\"";
 }
 
 void DAssociateRQ::read(DStreamBase& stream) {

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 namespace dicom {
 namespace {
@@ -30,22 +31,37 @@ std::string subSelect(const std::string& column,
     return column + " IN(SELECT " + parentKey + " FROM " + parentTable + where(condition) + ")";
 }
 
-/// The command that brings the source up to date, with the odbc.ini that this process reads, so that the
-/// indexer reads the same, as one word of the shell.
-std::string indexerCommand() {
+constexpr std::string_view indexerName = "kelvane-index";
+
+/// The build puts the indexer beside the server's program, wherever that is started.
+std::filesystem::path runningProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+/// The text as one word of the shell: quoted, unless it holds only characters that the shell takes as they
+/// are.
+std::string shellWord(const std::string& text) {
+    if (!text.empty() && std::ranges::all_of(text, [](unsigned char c) {
+            return std::isalnum(c) || std::strchr("/._+,:@%-", c);
+        }))
+        return text;
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
+std::string indexerCommand(const std::filesystem::path& program) {
+    const std::string indexer = shellWord((program.parent_path() / indexerName).string());
     const char* odbcIni = std::getenv("ODBCINI");
     if (!odbcIni || !*odbcIni)
-        return "build/kelvane-index";
-    std::string path = odbcIni;
-    if (!std::ranges::all_of(
-            path, [](unsigned char c) { return std::isalnum(c) || std::strchr("/._+,:@%-", c); })) {
-        std::string quoted = "'";
-        for (const char c : path)
-            quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-        path = quoted + "'";
-    }
-    return "ODBCINI=" + path + " build/kelvane-index";
+        return indexer;
+    return "ODBCINI=" + shellWord(std::filesystem::absolute(odbcIni).string()) + " " + indexer;
 }
+
+namespace {
 
 /// Says what to do if the source was made by an earlier version, whose table lacks a column of this one.
 void requireLaterColumns(platform::OdbcConnection& database,
@@ -54,7 +70,8 @@ void requireLaterColumns(platform::OdbcConnection& database,
     for (const LaterColumn& column : laterColumns)
         if (column.table == table && !database.hasColumn(name, column.name))
             throw platform::OdbcError("the data source has no column " + std::string(table) + "." +
-                                      std::string(column.name) + ": run " + indexerCommand() + " to add it");
+                                      std::string(column.name) + ": run " + indexerCommand(runningProgram()) +
+                                      " to add it");
 }
 
 /// SQLite takes a quoted name that names no column for a text, so that a query of a column that the table

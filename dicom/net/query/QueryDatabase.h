@@ -5,6 +5,8 @@
 #include "dicom/net/query/Recordsets.h"
 #include "platform/OdbcConnection.h"
 
+#include <filesystem>
+
 namespace dicom {
 
 /// One request's use of the data source: give it the keys, run a query, and read the list of that level.
@@ -48,5 +50,11 @@ private:
     std::string filter_;
     QueryLevel level_ = QueryLevel::Patient;
 };
+
+/// The command that brings the data source up to date, which a failure of a source made by an earlier version
+/// gives: the indexer beside `program`, with the odbc.ini that this process reads, as words of the shell that
+/// work from any folder. The indexer has to be started in the server's folder all the same, to find its
+/// store.
+std::string indexerCommand(const std::filesystem::path& program);
 
 } // namespace dicom

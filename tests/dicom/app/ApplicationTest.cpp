@@ -112,6 +112,62 @@ TEST_F(StartUp, AFieldThatIsMissingOrWrongEndsTheProcessNamingItsPlace) {
     }
 }
 
+TEST_F(StartUp, AFaultShowsEachByteThatIsNotPrintableAsHexAndSaysWhereItIs) {
+    using namespace std::string_literals;
+    const struct {
+        const char* file;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"etc/ae-config.txt", "KEL\0VANE 104 1"s, ": KEL\\x00VANE (etc/ae-config.txt, line 1, title)"},
+        {"etc/ae-config.txt", "KELVANE 10\x7F 1", ": 10\\x7F (etc/ae-config.txt, line 1, port)"},
+        {"etc/ae-config.txt", "KELVANE 104 1\0"s, ": 1\\x00 (etc/ae-config.txt, line 1, UID suffix)"},
+        {"etc/dicom-AEs.txt", "C\x01T1 host 104", ": C\\x01T1 (etc/dicom-AEs.txt, line 1, title)"},
+        {"etc/dicom-AEs.txt", "CT1 host 1\x1B[2J", ": 1\\x1B[2J (etc/dicom-AEs.txt, line 1, port)"},
+        {"etc/dicom-AEs.txt", "CT1 host 104 \0#"s,
+         "A word is too many: \\x00# (etc/dicom-AEs.txt, line 1, after port)"},
+        {"etc/storage.txt",
+         "5\0"
+         "00 64"s,
+         ": 5\\x0000 (etc/storage.txt, line 1, first limit)"},
+        {"etc/storage.txt",
+         "500 \xC3\xA9"
+         "64",
+         ": \\xC3\\xA964 (etc/storage.txt, line 1, memory limit)"},
+    };
+    for (const auto& [file, text, message] : cases) {
+        test::writeFile("etc/ae-config.txt", "KELVANE " + port + " 1");
+        test::writeFile(file, text);
+        EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), testing::HasSubstr(message))
+            << file << ": " << printableBytes(text);
+        fs::remove("etc/storage.txt");
+        fs::remove("etc/dicom-AEs.txt");
+    }
+}
+
+TEST_F(StartUp, AFileInUTF16IsToBeSavedAsUTF8) {
+    // As an editor saves "Unicode", in either byte order.
+    const std::pair<std::string, std::string> marks[] = {
+        {"\xFF\xFE", std::string("K\0E\0L\0 \0"
+                                 "1\0",
+                                 10)},
+        {"\xFE\xFF", std::string("\0K\0E\0L\0 \0"
+                                 "1",
+                                 10)},
+    };
+    for (const char* file : {"etc/ae-config.txt", "etc/dicom-AEs.txt", "etc/storage.txt"})
+        for (const auto& [mark, text] : marks) {
+            test::writeFile("etc/ae-config.txt", "KELVANE " + port + " 1");
+            test::writeFile(file, mark + text);
+            EXPECT_EXIT(application.init(), testing::ExitedWithCode(255),
+                        testing::HasSubstr(std::string(file) + " is in UTF-16 (it begins with " +
+                                           printableBytes(mark) + "): save it as UTF-8"))
+                << file;
+            fs::remove("etc/storage.txt");
+            fs::remove("etc/dicom-AEs.txt");
+        }
+}
+
 TEST_F(StartUp, WithoutItsOwnTitleAndPortTheServerDoesNotStart) {
     fs::remove("etc/ae-config.txt");
     EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), "etc/ae-config.txt is missing");

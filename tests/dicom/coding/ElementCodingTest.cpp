@@ -286,17 +286,23 @@ TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoEleme
         }
     }
 
-    const std::string at = " follow the last element, and make no element";
+    // A header cut short by the end and bytes after the last element look alike, so both are said.
+    const auto noElement = [](const char* whole, const char* offset, const char* count) {
+        return std::string(whole) + " ends inside an element at offset 0x" + offset + ", or holds " + count +
+               " after its last element that make no element";
+    };
     const std::pair<std::string, std::string> refused[] = {
-        {name + "AAAAA", "5 bytes at offset 0x0000000C" + at},
-        {name + bytes("00 00 00 00 00 00 00 00  00 00 41"), "11 bytes at offset 0x0000000C" + at},
+        {name + "AAAAA", noElement("the file", "0000000C", "5 bytes")},
+        {name + "A", noElement("the file", "0000000C", "1 byte")},
+        {name + bytes("10 00 20 00 02 00"), noElement("the file", "0000000C", "6 bytes")},
+        {name + bytes("00 00 00 00 00 00 00 00  00 00 41"), noElement("the file", "0000000C", "11 bytes")},
         // Zeros end the data set wherever they stand, so what follows them is no element of it.
-        {name + std::string(8, '\0') + uid, "20 bytes at offset 0x0000000C" + at},
+        {name + std::string(8, '\0') + uid, noElement("the file", "0000000C", "20 bytes")},
         {studies(std::string(8, '\0') + uid) + name,
-         "20 bytes at offset 0x00000010" + at + " [(0008,1110) ReferencedStudySequence]"},
-        {name + bytes("09 00 10 00 04 00 00 00  'AB'"), "10 bytes at offset 0x0000000C" + at},
+         noElement("the item", "00000010", "20 bytes") + " [(0008,1110) ReferencedStudySequence]"},
+        {name + bytes("09 00 10 00 04 00 00 00  'AB'"), noElement("the file", "0000000C", "10 bytes")},
         {studies(uid + "AA") + name,
-         "2 bytes at offset 0x0000001C" + at + " [(0008,1110) ReferencedStudySequence]"},
+         noElement("the item", "0000001C", "2 bytes") + " [(0008,1110) ReferencedStudySequence]"},
     };
     for (const auto& [refusedDataSet, failure] : refused) {
         const std::string& dataSet = refusedDataSet;
@@ -313,7 +319,7 @@ TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoEleme
         decode(encoded + std::string(10, '\0'), values, *syntax);
         EXPECT_EQ(values.getPatientsName().text, "Doe");
         EXPECT_THAT([&] { decode(encoded + "AAAAAAA", values, *syntax); },
-                    failsWith("7 bytes at offset 0x0000000C" + at));
+                    failsWith(noElement("the file", "0000000C", "7 bytes")));
     }
 }
 

@@ -158,7 +158,9 @@ TEST_F(PrintServices, ZerosEndADataSetAndWhatFollowsThemIsRefused) {
     const std::string one = bytes("00 20 10 00 'IS' 02 00 '1 '");
     const std::string zeros(8, '\0');
     EXPECT_EQ(peer.ask(sessionContext, nCreate().withDataSet(), one + zeros + onPaper).status(), 0x0110);
-    EXPECT_THAT(lastFailure(), testing::HasSubstr("22 bytes at offset 0x0000000A follow the last element"));
+    EXPECT_THAT(lastFailure(),
+                testing::HasSubstr("the data set ends inside an element at offset 0x0000000A, or holds 22 "
+                                   "bytes after its last element"));
     EXPECT_EQ(application.pool.used(), 0U);
 
     const std::string uid = createSession(peer, one + onPaper + zeros);

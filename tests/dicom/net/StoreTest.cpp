@@ -221,8 +221,9 @@ TEST_F(Store, LogsWhichAttributeAnImageWasRefusedFor) {
     EXPECT_EQ(lastFailure(),
               "VR Encoding Protocol not met:unexpected character repertoire [(0010,0010) PatientsName]");
     EXPECT_EQ(store(good + "AAAAA"), 0xC000);
-    EXPECT_EQ(lastFailure(), "5 bytes at offset 0x" + toHexString(static_cast<std::uint32_t>(good.size())) +
-                                 " follow the last element, and make no element");
+    EXPECT_EQ(lastFailure(), "the data set ends inside an element at offset 0x" +
+                                 toHexString(static_cast<std::uint32_t>(good.size())) +
+                                 ", or holds 5 bytes after its last element that make no element");
     EXPECT_EQ(store(beforePixels(good)), 0xA900);
     EXPECT_EQ(lastFailure(), "Data Element Type Protocol not met [(7FE0,0010) PixelData]");
     std::string withoutKVP = good;

@@ -88,9 +88,16 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
         {std::string(200, 'x'), path + ": file format is not DICOM compliant"},
         {good.substr(0, good.size() - 12),
          "Data Element Type Protocol not met [(0002,0012) ImplementationClassUID]"},
+        {"", "the file is empty"},
         {good + bytes("09 00 01 10 04 00 00 00"),
-         "8 bytes at offset 0x000000F2 follow the last element, and make no element"},
-        {good + "AAAAA", "5 bytes at offset 0x000000F2 follow the last element, and make no element"},
+         "the file ends inside an element at offset 0x000000F2, or holds 8 bytes after its last element "
+         "that make no element"},
+        {good + bytes("09 00 01 10 04 00"),
+         "the file ends inside an element at offset 0x000000F2, or holds 6 bytes after its last element "
+         "that make no element"},
+        {good + "AAAAA",
+         "the file ends inside an element at offset 0x000000F2, or holds 5 bytes after its last element "
+         "that make no element"},
         {std::string(good).replace(good.find("9999"), 4, "8888"), "Unknown SOP Class UID"},
         {fileOf("1.2.840.10008.1.2.5", ""), "Transfer Syntax not recognized"},
         {fileOf(implicitUID, bytes("02 00 10 00 'UI' 14 00 '1.2.840.10008.1.2.2' 00")),

@@ -401,7 +401,10 @@ TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceU
     Peer peer = associate({.contexts = {{1, findUID}}});
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
     // The indexer is to read the odbc.ini that the server reads.
-    const std::string command = "ODBCINI=" + std::string(std::getenv("ODBCINI")) + " build/kelvane-index";
+    // It names the indexer beside the program that runs, so that it works wherever the server runs.
+    const std::string command =
+        "ODBCINI=" + std::string(std::getenv("ODBCINI")) + " " +
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelvane-index").string();
     EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run " + command + " to add it"));
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("STUDY ")).status(), 0xC000);
     EXPECT_THAT(lastFailure(), HasSubstr("no column STUDY.TCHARACTERSET: run " + command));
@@ -581,7 +584,8 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {identifier("STUDY ", "P1") + implicitElement({0x0010, 0x0020}, "P2"),
          outOfOrder + " [(0010,0020) PatientID]"},
         {identifier("STUDY ") + std::string(8, '\0') + implicitElement({0x0010, 0x0020}, "P2"),
-         "follow the last element, and make no element"},
+         "the data set ends inside an element at offset 0x00000016, or holds 18 bytes after its last "
+         "element that make no element"},
     };
     for (const auto& [keys, text] : cases) {
         EXPECT_EQ(peer.ask(1, findRequest(), keys).status(), 0xA900);
