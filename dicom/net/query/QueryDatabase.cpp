@@ -33,9 +33,11 @@ std::string subSelect(const std::string& column,
 
 constexpr std::string_view indexerName = "kelvane-index";
 
-/// The build puts the indexer beside the server's program, wherever that is started.
+/// The build puts the indexer beside the server's program, wherever that is started. Where the system does
+/// not say where that is, the command names the indexer alone, and the message that gives it is kept.
 std::filesystem::path runningProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe");
+    std::error_code unknown;
+    return std::filesystem::read_symlink("/proc/self/exe", unknown);
 }
 
 /// The text as one word of the shell: quoted, unless it holds only characters that the shell takes as they
