@@ -56,7 +56,7 @@ std::string shellWord(const std::string& text) {
 } // namespace
 
 std::string indexerCommand(const std::filesystem::path& program) {
-    const std::string indexer = shellWord((program.parent_path() / indexerName).string());
+    std::string indexer = shellWord((program.parent_path() / indexerName).string());
     const char* odbcIni = std::getenv("ODBCINI");
     if (!odbcIni || !*odbcIni)
         return indexer;
