@@ -32,7 +32,7 @@ int Process::wait() {
     rusage usage{};
     ::wait4(id_, &status, 0, &usage);
     hasEnded_ = true;
-    peakAtEnd_ = static_cast<double>(usage.ru_maxrss) / 1024; // in kilobytes
+    peakAtEnd_ = static_cast<double>(usage.ru_maxrss) / 1024; // the kernel counts it in kilobytes
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
