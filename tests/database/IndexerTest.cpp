@@ -449,9 +449,10 @@ TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
     storeAs("C", "CAROL", {"3.1.1"});
     index();
 
-    // As the revision before left them: the name cut where the second byte of qi is that of "^", and an ID
-    // that it took, but that a key would now split.
-    source.sql("UPDATE PATIENT SET PNAME = '\xAB' WHERE PPATIENTID = 'GB'");
+    // As the revision before left them: the name cut where the second byte of qi is that of "^", a name
+    // erased by an image sent again without it, and an ID that it took, but that a key would now split.
+    source.sql("UPDATE PATIENT SET PNAME = '\xAB' WHERE PPATIENTID = 'GB';"
+               "UPDATE PATIENT SET PSURNAME = NULL, PNAME = NULL WHERE PPATIENTID = 'C'");
     const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
     std::string file = readFile(pathOf("2.1.1"));
     writeFile(pathOf("2.1.1"), file.replace(file.find("SMITH_J"), 7, "SMITH,J"));
