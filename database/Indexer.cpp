@@ -185,13 +185,15 @@ private:
                 if (TableRow row = read(name).rows[level]; row.keys.front().term == blank.keys.front().term)
                     give(std::move(row));
             } catch (const DException&) {
-                unread = true;
+                unread = true; // until it is entered again, it may still give what the row holds
             }
         }
         // Older than the images that give what the row holds, it still gives what they do not.
         if (replacement)
             give(*replacement);
 
+        // Whether the images read are all that give a value that the row holds, so that the row may lose the
+        // values that none of them gives.
         const bool whole = wanted.empty() || !unread;
         if (givers.empty() && whole)
             writes.rows.emplace_back(blank, Blanks::Erase);
