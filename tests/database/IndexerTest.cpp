@@ -531,6 +531,8 @@ TEST_P(Indexer, GivesARowTheValuesOfTheLatestImagesThatStillGiveThem) {
     const Look ofStudy2 = look({}, "", "ACC-R2", "");
     const Look inJis = look({"", "ISO 2022 IR 87"}, honHei, "ACC-J", honHei);
     const Look* const unreadable = nullptr;
+    // Its rows stay, as those of another store's file would: they may give what no file here gives.
+    const Look deleted;
     const std::string asNamed = "1|M\xFCller|ISO_IR 100|ACC-R1|K\xD6PF|ISO_IR 100\n"
                                 "2|M\xFCller|ISO_IR 100|ACC-R2||\n";
     const std::string asNameless = "1|||||\n2|||ACC-R2||\n";
@@ -550,9 +552,14 @@ TEST_P(Indexer, GivesARowTheValuesOfTheLatestImagesThatStillGiveThem) {
         {{{"1.1.1", unreadable}}, asNameless},
         {{{"1.2.1", &inJis}}, asJis},
         {{{"1.2.1", &inJis}, {"2.1.1", &ofStudy2}}, asJis},
+        {{{"1.2.1", &deleted}, {"2.1.1", &ofStudy2}}, asJis},
     };
     for (int run = 1; const auto& [sent, rows] : runs) {
         for (const auto& [image, appearance] : sent) {
+            if (appearance == &deleted) {
+                std::filesystem::remove(pathOf(image));
+                continue;
+            }
             if (appearance == unreadable) {
                 writeFile(pathOf(image), "not an image");
                 std::filesystem::last_write_time(pathOf(image), clock += std::chrono::seconds(1));
