@@ -29,21 +29,20 @@ std::string termOf(const TM& time) {
     return sqlLiteral(timeColumnText(time));
 }
 
-} // namespace
-
-ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std::string& stamp) {
-    const auto term = [&image](const auto& attribute) -> std::string {
-        const auto* value = valueOf(image, attribute);
+/// Those of `image` at `place`; with no image, rows of `place` whose values are all null.
+std::vector<TableRow>
+rowsOf(const DataSet* image, const Place& place, const std::string& fileName, const std::string& stamp) {
+    const auto term = [image](const auto& attribute) -> std::string {
+        const auto* value = image ? valueOf(*image, attribute) : nullptr;
         return value ? termOf(*value) : null;
     };
-    Place place = placeOf(image, fileName);
     const std::string patient = sqlLiteral(place.patient);
     const std::string study = sqlLiteral(place.study);
     const std::string series = sqlLiteral(place.series);
-    const IS* number = valueOf(image, attr::ImageNumber);
-    const PN* patientsName = valueOf(image, attr::PatientsName);
+    const IS* number = image ? valueOf(*image, attr::ImageNumber) : nullptr;
+    const PN* patientsName = image ? valueOf(*image, attr::PatientsName) : nullptr;
     const auto name = patientsName ? NameColumns::of(*patientsName) : std::nullopt;
-    const std::string characterSet = sqlLiteral(CharacterSetColumn::of(image));
+    const std::string characterSet = sqlLiteral(image ? CharacterSetColumn::of(*image) : "");
 
     std::vector<TableRow> rows{
         {"PATIENT",
@@ -82,7 +81,30 @@ ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std:
          {},
          {}},
     };
+    return rows;
+}
+
+} // namespace
+
+std::vector<std::string> TableRow::given() const {
+    std::vector<std::string> names;
+    for (const std::vector<Column>* columns : {&values, &texts})
+        for (const auto& [name, term] : *columns)
+            if (term != null)
+                names.push_back(name);
+    return names;
+}
+
+ImageEntry entryOf(const DataSet& image, const std::string& fileName, const std::string& stamp) {
+    Place place = placeOf(image, fileName);
+    std::vector<TableRow> rows = rowsOf(&image, place, fileName, stamp);
     return {std::move(place), std::move(rows)};
+}
+
+std::vector<TableRow> blankRowsAbove(const Place& place) {
+    std::vector<TableRow> rows = rowsOf(nullptr, place, "", "");
+    rows.pop_back();
+    return rows;
 }
 
 } // namespace database

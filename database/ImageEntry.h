@@ -21,6 +21,9 @@ struct TableRow {
     /// where the row has no such column. Tables::write() keeps every one that still reads right in it.
     std::vector<Column> texts;
     Column characterSet;
+
+    /// The names of the values and texts that are not null.
+    std::vector<std::string> given() const;
 };
 
 /// What a stored image says of itself.
@@ -33,9 +36,12 @@ struct ImageEntry {
 /// The revision of the rules by which entryOf() makes the rows of a file. Every row's stamp ends with it, so
 /// that once they change, a row that an earlier version made is no longer current, and the next run enters
 /// its image again. Raise it with every change to what a file's rows hold, such as a new column.
-inline constexpr int entryRevision = 5;
+inline constexpr int entryRevision = 6;
 
 /// Throws DException for what dicom::placeOf() refuses.
 ImageEntry entryOf(const dicom::DataSet& image, const std::string& fileName, const std::string& stamp);
+
+/// The rows of the patient, the study and the series at `place`, with every value and text null.
+std::vector<TableRow> blankRowsAbove(const Place& place);
 
 } // namespace database

@@ -97,44 +97,113 @@ private:
         write(change.name, entry, change.isReplacement && before == entry.place);
     }
 
-    // Many an image lacks a value that the rest of its study has. So only a correction erases one, and not
-    // one that another file has just given.
-    void write(const std::string& name, const ImageEntry& entry, bool isCorrection) {
-        const auto keyOf = [](const TableRow& row) { return row.table + row.keys.front().term; };
-        connection_.transaction([&] {
-            for (const TableRow& row : entry.rows)
-                tables_.write(row, isCorrection && !written_.contains(keyOf(row)) ? Blanks::Erase
-                                                                                  : Blanks::Ignore);
+    // An image sent again is most often the same image: a modality's retry, a forward after an outage. So
+    // where it replaces one, the rows above it are stated anew with it; a new image adds its values to
+    // theirs, as the latest. Its own row is its alone.
+    void write(const std::string& name, const ImageEntry& entry, bool isReplacement) {
+        Writes writes;
+        const std::vector<TableRow> blanks = blankRowsAbove(entry.place);
+        for (std::size_t level = 0; level < blanks.size(); ++level)
+            if (isReplacement && !restated_.contains(keyOf(blanks[level])))
+                restate(writes, blanks[level], level, name, &entry.rows[level]);
+            else
+                writes.rows.emplace_back(entry.rows[level], Blanks::Ignore);
+        writes.rows.emplace_back(entry.rows.back(), Blanks::Erase);
+        commit(writes, [&] {
             // Asked only now that the rows are locked, so that no other indexer can come between.
             if (tables_.indexedPlaceOf(name) != entry.place)
                 throw PlaceTaken();
         });
-        for (const TableRow& row : entry.rows)
-            written_.insert(keyOf(row));
     }
 
     void withdraw(const std::string& name, const Place& place) {
-        if (!restated_.contains(place.patient))
-            restate(place.patient);
+        Writes writes;
+        const std::vector<TableRow> blanks = blankRowsAbove(place);
+        for (std::size_t level = 0; level < blanks.size(); ++level)
+            if (!restated_.contains(keyOf(blanks[level])))
+                restate(writes, blanks[level], level, name, nullptr);
+        commit(writes, [] {});
         tables_.withdraw(name, place);
     }
 
-    /// The patient's name may have come from an image that is leaving. The latest that stays gives it anew.
-    void restate(const std::string& patient) {
-        std::string latest;
-        tables_.forEachImageOf(patient, [&](const std::string& name, const std::string& stamp) {
-            if (isCurrent(name, stamp) && (latest.empty() || modified(name) > modified(latest)))
-                latest = name;
+    /// What one transaction writes, and the rows that it states anew.
+    struct Writes {
+        std::vector<std::pair<TableRow, Blanks>> rows;
+        std::vector<std::string> restated;
+    };
+
+    void commit(const Writes& writes, const std::function<void()>& check) {
+        connection_.transaction([&] {
+            for (const auto& [row, blanks] : writes.rows)
+                tables_.write(row, blanks);
+            check();
         });
-        try {
-            if (!latest.empty())
-                if (const ImageEntry entry = read(latest); entry.place.patient == patient)
-                    tables_.write(entry.rows.front(), Blanks::Erase);
-        } catch (const DException&) {
-            // The cause is logged, and is no reason to keep the image that is leaving.
-        }
-        restated_.insert(patient);
+        restated_.insert(writes.restated.begin(), writes.restated.end());
     }
+
+    // A value of a patient, a study or a series is that of the latest image that gives one. When an image
+    // leaves a row, or is replaced in it, the row is stated anew, once in a run: from the images that it
+    // keeps unchanged, and then the replacement, as if they were entered again in order. They are read from
+    // the latest back only until each value that the row holds is given, and a value that none gives goes,
+    // unless an image that cannot be read here may give it. Images that are entered later in the run add
+    // theirs.
+    void restate(Writes& writes,
+                 const TableRow& blank,
+                 std::size_t level,
+                 const std::string& leaving,
+                 const TableRow* replacement) {
+        std::vector<std::string> kept;
+        bool unread = false;
+        tables_.forEachImageUnder(blank, [&](const std::string& name, const std::string& stamp) {
+            if (name == leaving)
+                return;
+            if (!files_.contains(name))
+                unread = true; // of another store, or gone
+            else if (isCurrent(name, stamp))
+                kept.push_back(name);
+        });
+        if (replacement)
+            kept.push_back(leaving);
+        std::ranges::sort(kept, std::ranges::greater{},
+                          [this](const std::string& name) { return modified(name); });
+
+        std::set<std::string> wanted = tables_.heldColumns(blank);
+        std::vector<TableRow> givers;
+        const auto give = [&](TableRow row) {
+            for (const std::string& column : row.given())
+                wanted.erase(column);
+            givers.push_back(std::move(row));
+        };
+        for (const std::string& name : kept) {
+            if (name == leaving) {
+                give(*std::exchange(replacement, nullptr));
+                continue;
+            }
+            if (wanted.empty())
+                break;
+            try {
+                if (TableRow row = read(name).rows[level]; row.keys.front().term == blank.keys.front().term)
+                    give(std::move(row));
+            } catch (const DException&) {
+                unread = true; // until it is entered again, it may still give what the row holds
+            }
+        }
+        // Older than the images that give what the row holds, it still gives what they do not.
+        if (replacement)
+            give(*replacement);
+
+        // Whether the images read are all that give a value that the row holds, so that the row may lose the
+        // values that none of them gives.
+        const bool whole = wanted.empty() || !unread;
+        if (givers.empty() && whole)
+            writes.rows.emplace_back(blank, Blanks::Erase);
+        for (auto giver = givers.rbegin(); giver != givers.rend(); ++giver)
+            writes.rows.emplace_back(*giver,
+                                     giver == givers.rbegin() && whole ? Blanks::Erase : Blanks::Ignore);
+        writes.restated.push_back(keyOf(blank));
+    }
+
+    static std::string keyOf(const TableRow& row) { return row.table + row.keys.front().term; }
 
     ImageEntry read(const std::string& name) const {
         const auto image = dicom::library().storedFile(name).readAttributes();
@@ -153,7 +222,7 @@ private:
     Tables tables_;
     /// A file that is replaced during the run is entered with its earlier stamp, and so again by the next.
     const std::map<std::string, StoredFile> files_ = storedFiles();
-    std::set<std::string> written_;
+    /// The rows that this run has stated anew.
     std::set<std::string> restated_;
     IndexingResult result_;
 };

@@ -13,6 +13,10 @@ using Row = platform::OdbcConnection::Row;
 constexpr const char* placedImages = "IMAGE JOIN SERIES ON ISERIESINSTANCEUID=ESERIESINSTANCEUID"
                                      " JOIN STUDY ON ESTUDYINSTANCEUID=TSTUDYINSTANCEUID";
 
+std::string whereKeyOf(const TableRow& row) {
+    return " WHERE " + row.keys.front().name + "=" + row.keys.front().term;
+}
+
 std::string given(const std::string& column) {
     return "excluded." + column;
 }
@@ -78,8 +82,26 @@ void Tables::forEachImage(const OnImage& onImage) {
     selectImages("IMAGE", onImage);
 }
 
-void Tables::forEachImageOf(const std::string& patient, const OnImage& onImage) {
-    selectImages(placedImages + (" WHERE TPATIENTID=" + sqlLiteral(patient)), onImage);
+void Tables::forEachImageUnder(const TableRow& row, const OnImage& onImage) {
+    selectImages(placedImages + (" JOIN PATIENT ON TPATIENTID=PPATIENTID" + whereKeyOf(row)), onImage);
+}
+
+std::set<std::string> Tables::heldColumns(const TableRow& row) {
+    std::vector<std::string> columns;
+    for (const auto& [name, term] : row.values)
+        columns.push_back(name);
+    for (const auto& [name, term] : row.texts)
+        columns.push_back(name);
+    std::vector<std::string> tests;
+    for (const std::string& column : columns)
+        tests.push_back("CASE WHEN " + column + " IS NULL THEN 0 ELSE 1 END");
+    std::set<std::string> held;
+    connection_.select("SELECT " + join(tests, ",") + " FROM " + row.table + whereKeyOf(row), [&](Row found) {
+        for (std::size_t column = 0; column < columns.size(); ++column)
+            if (found[column] == "1")
+                held.insert(columns[column]);
+    });
+    return held;
 }
 
 void Tables::selectImages(const std::string& source, const OnImage& onImage) {

@@ -7,6 +7,7 @@
 #include "platform/OdbcConnection.h"
 
 #include <optional>
+#include <set>
 
 namespace database {
 
@@ -21,7 +22,11 @@ public:
     explicit Tables(platform::OdbcConnection& connection) : connection_(connection) {}
 
     void forEachImage(const OnImage& onImage);
-    void forEachImageOf(const std::string& patient, const OnImage& onImage);
+    /// Those under the patient, study or series that `row` is of.
+    void forEachImageUnder(const TableRow& row, const OnImage& onImage);
+
+    /// The names of the row's values and texts that the table holds, not null, for the row with its key.
+    std::set<std::string> heldColumns(const TableRow& row);
 
     /// Where the rows put the image filed as `name`; none for an image that has no row.
     std::optional<Place> indexedPlaceOf(const std::string& name);

@@ -378,8 +378,9 @@ TEST_P(Indexer, KeepsEveryTextThatStillReadsRightInTheSetOfItsRow) {
          "HEAD",
          "",
          "M\xC3\xBCller|ISO_IR 192|ACC2|HEAD|M\xC3\xBCller^Hans|ISO_IR 192"},
-        // A correction gives every value, as it does without a set.
-        {"1.7", {"ISO_IR 100"}, "", "Z", "", "", "|ISO_IR 100|Z|||ISO_IR 100"},
+        // Sent again, an image takes away only what no other gives: the latest name is that of 1.5, and 1.6
+        // took the description of 1.5 away with its set.
+        {"1.7", {"ISO_IR 100"}, "", "Z", "", "", yamamoto + "|" + ir87 + "|Z||M\xC3\xBCller^Hans|ISO_IR 192"},
     };
     for (const auto& entry : cases) {
         store(entry.image, [&](DataSet& content) {
@@ -448,9 +449,10 @@ TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
     storeAs("C", "CAROL", {"3.1.1"});
     index();
 
-    // As the revision before left them: the name cut where the second byte of qi is that of "^", and an ID
-    // that it took, but that a key would now split.
-    source.sql("UPDATE PATIENT SET PNAME = '\xAB' WHERE PPATIENTID = 'GB'");
+    // As the revision before left them: the name cut where the second byte of qi is that of "^", a name
+    // erased by an image sent again without it, and an ID that it took, but that a key would now split.
+    source.sql("UPDATE PATIENT SET PNAME = '\xAB' WHERE PPATIENTID = 'GB';"
+               "UPDATE PATIENT SET PSURNAME = NULL, PNAME = NULL WHERE PPATIENTID = 'C'");
     const auto modified = std::filesystem::last_write_time(pathOf("2.1.1"));
     std::string file = readFile(pathOf("2.1.1"));
     writeFile(pathOf("2.1.1"), file.replace(file.find("SMITH_J"), 7, "SMITH,J"));
@@ -501,6 +503,84 @@ TEST_P(Indexer, ErasesAValueOnlyForACorrectionThatLacksIt) {
     EXPECT_EQ(accessionAfter({{"1.2", ""}}), "X\n");
     EXPECT_EQ(accessionAfter({{"1.1", "Y"}, {"1.2", ""}}), "Y\n");
     EXPECT_EQ(accessionAfter({{"1.1", ""}, {"1.2", ""}}), "\n");
+}
+
+// A value of a patient or a study is that of the latest image that gives one, among those that are stored
+// now, and its character set goes with it. So an image sent again changes only what it changes, whatever came
+// of the others: it gives its own values and takes away only those that no other image gives.
+TEST_P(Indexer, GivesARowTheValuesOfTheLatestImagesThatStillGiveThem) {
+    using Look = std::function<void(DataSet&)>;
+    const auto look = [](const std::vector<CS>& characterSet, const std::string& name,
+                         const std::string& accession, const std::string& description) -> Look {
+        return [=](DataSet& image) {
+            MultiValue<CS> terms;
+            terms.values = characterSet;
+            if (!terms.values.empty())
+                image.set(attr::SpecificCharacterSet, terms);
+            const CharacterCoding coding = codingOf(characterSet);
+            image.set(attr::PatientsName, PN(name, coding));
+            image.set(attr::AccessionNumber, accession);
+            image.set(attr::StudyDescription, LO(description, coding));
+        };
+    };
+    // Hon and hei: the second byte of one is that of "\", of the other that of "?".
+    const std::string honHei = "\x1B$BK\\J?\x1B(B";
+    const std::string ir87 = "\\ISO 2022 IR 87";
+    const Look named = look({"ISO_IR 100"}, "M\xFCller^J\xFCrgen", "ACC-R1", "K\xD6PF");
+    const Look nameless = look({}, "", "", "");
+    const Look ofStudy2 = look({}, "", "ACC-R2", "");
+    const Look inJis = look({"", "ISO 2022 IR 87"}, honHei, "ACC-J", honHei);
+    const Look* const unreadable = nullptr;
+    // Its rows stay, as those of another store's file would: they may give what no file here gives.
+    const Look deleted;
+    const std::string asNamed = "1|M\xFCller|ISO_IR 100|ACC-R1|K\xD6PF|ISO_IR 100\n"
+                                "2|M\xFCller|ISO_IR 100|ACC-R2||\n";
+    const std::string asNameless = "1|||||\n2|||ACC-R2||\n";
+    const std::string asJis = "1|" + honHei + "|" + ir87 + "|ACC-J|" + honHei + "|" + ir87 + "\n2|" + honHei +
+                              "|" + ir87 + "|ACC-R2||\n";
+    // One run each, after those before. Images "1.1.1" and "1.2.1" are of two series of study 1.
+    const struct {
+        std::vector<std::pair<std::string, const Look*>> sent;
+        std::string rows;
+    } runs[] = {
+        {{{"1.1.1", &named}, {"1.2.1", &nameless}, {"2.1.1", &ofStudy2}}, asNamed},
+        {{{"1.2.1", &nameless}}, asNamed},
+        {{{"1.2.1", &nameless}, {"1.1.1", &named}}, asNamed},
+        {{{"1.1.1", &named}, {"1.2.1", &nameless}, {"2.1.1", &ofStudy2}}, asNamed},
+        {{{"1.1.1", &nameless}}, asNameless},
+        {{{"1.1.1", &named}}, asNamed},
+        {{{"1.1.1", unreadable}}, asNameless},
+        {{{"1.2.1", &inJis}}, asJis},
+        {{{"1.2.1", &inJis}, {"2.1.1", &ofStudy2}}, asJis},
+        {{{"1.2.1", &deleted}, {"2.1.1", &ofStudy2}}, asJis},
+    };
+    for (int run = 1; const auto& [sent, rows] : runs) {
+        for (const auto& [image, appearance] : sent) {
+            if (appearance == &deleted) {
+                std::filesystem::remove(pathOf(image));
+                continue;
+            }
+            if (appearance == unreadable) {
+                writeFile(pathOf(image), "not an image");
+                std::filesystem::last_write_time(pathOf(image), clock += std::chrono::seconds(1));
+                continue;
+            }
+            store(image, [&](DataSet& content) {
+                content.set(attr::PatientID, "R1");
+                content.set(attr::StudyInstanceUID, image.substr(0, 1));
+                content.set(attr::SeriesInstanceUID, image.substr(0, 3));
+                (*appearance)(content);
+            });
+        }
+        index();
+        EXPECT_EQ(
+            source.sql("SELECT TSTUDYINSTANCEUID, PSURNAME, PCHARACTERSET, TACCESSIONNUMBER,"
+                       " TSTUDYDESCRIPTION, TCHARACTERSET FROM PATIENT JOIN STUDY ON TPATIENTID = PPATIENTID"
+                       " ORDER BY 1"),
+            rows)
+            << "run " << run;
+        ++run;
+    }
 }
 
 TEST_P(Indexer, WithdrawsAFileThatBecameUnreadableButReadsNoneThatIsUnchanged) {
