@@ -132,8 +132,8 @@ void DTCPContext::requireKnownCaller() const {
     } catch (const DVREncodingException&) {
         // No title of the list is invalid.
     }
-    throw DServiceException(Status::NotAuthorised,
-                            "The calling AE title " + caller(*titles_) + " is not in etc/dicom-AEs.txt");
+    // The line of the failure names the title and the address.
+    throw DServiceException(Status::NotAuthorised, "The calling AE title is not in etc/dicom-AEs.txt");
 }
 
 std::string DTCPContext::caller(const AssociationTitles& titles) const {

@@ -34,8 +34,8 @@ public:
     /// Whether messages can still be exchanged.
     bool isUsable() const { return state_ == State::Established && socket_.isInStep(); }
 
-    /// Throws DServiceException, naming the peer's calling title, unless it is one of the known application
-    /// entities or none is known.
+    /// Throws DServiceException unless the peer's calling title is one of the known application entities or
+    /// none is known.
     void requireKnownCaller() const;
 
     /// Logs a failure of this association, naming its peer, and the image that the request in hand stores.

@@ -632,8 +632,8 @@ TEST_P(QueryRequest, IsServedOnlyToKnownCallersOnceAnyAreListed) {
     Peer stranger = associate({.contexts = contexts, .calling = "STRANGER"});
     EXPECT_EQ(stranger.ask(1, findRequest(), identifier("PATIENT ")).status(), 0x0124);
     EXPECT_EQ(stranger.ask(3, getRequest(), identifier("PATIENT ")).status(), 0x0124);
-    EXPECT_EQ(lastFailure(),
-              "The calling AE title \"STRANGER\" at " + stranger.address() + " is not in etc/dicom-AEs.txt");
+    EXPECT_EQ(lastFailureLine(),
+              "The calling AE title is not in etc/dicom-AEs.txt; peer \"STRANGER\" at " + stranger.address());
     EXPECT_EQ(stranger.ask(5, CommandSet::echoRequest()).status(), 0x0000);
 
     Peer known = associate({.contexts = contexts, .calling = "FRIEND"});
