@@ -48,6 +48,10 @@ void logException(const std::exception& failure) {
     log(std::string(exceptionPrefix) + describe(failure));
 }
 
+void logException(const std::exception& failure, std::string_view concerning) {
+    log(std::string(exceptionPrefix) + describe(failure) + "; " + std::string(concerning));
+}
+
 std::vector<std::string> logLines() {
     auto& [mutex, lines, total] = ring();
     const std::scoped_lock lock(mutex);

@@ -20,6 +20,8 @@ void log(std::string_view line);
 void logNotice(std::string_view line);
 
 void logException(const std::exception& failure);
+/// The same line, followed by whom or what the failure concerns, as in `...; peer "WS1" at 127.0.0.1:40312`.
+void logException(const std::exception& failure, std::string_view concerning);
 
 /// The last `keptLogLines` lines, oldest first.
 std::vector<std::string> logLines();

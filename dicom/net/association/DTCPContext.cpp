@@ -46,7 +46,12 @@ void DTCPContext::onServerReceive() {
 
 void DTCPContext::acceptAssociation() {
     trace("server: assocation request received");
-    const auto request = readPDU<DAssociateRQ>(socket_);
+    DTCPStream body(socket_);
+    DAssociateRQ request;
+    request.readFixedFields(body);
+    titles_ = request.titles;
+    request.readItems(body);
+
     const auto refuse = [&](const std::string& reason) {
         logException(DException("DTCPContext server: cannot establish association from " +
                                 caller(request.titles) + " to " +
@@ -61,12 +66,10 @@ void DTCPContext::acceptAssociation() {
         return refuse("the peer's maximum PDU length of " + toString(maximum) + " leaves no room for data");
 
     // A peer fails on its own side when its context was left out, so this line is all that says why.
-    if (negotiation->deservesNotice)
-        logNotice("DTCPContext server: " + negotiation->leftOut);
-    else if (!negotiation->leftOut.empty())
-        log("DTCPContext server: " + negotiation->leftOut);
+    if (!negotiation->leftOut.empty())
+        logNotice("DTCPContext server: association from " + caller(request.titles) + ": " +
+                  negotiation->leftOut);
     contexts_ = negotiation->acceptance.presentationContexts;
-    titles_ = request.titles;
     peer_ = request.userInformation;
     sendPDU(socket_, negotiation->acceptance);
     state_ = State::Established;
@@ -124,17 +127,25 @@ void DTCPContext::end() {
 
 void DTCPContext::requireKnownCaller() const {
     try {
-        if (settings_.knownEntities.empty() || settings_.knownEntities.contains(titles_.callingTitle()))
+        if (settings_.knownEntities.empty() || settings_.knownEntities.contains(titles_->callingTitle()))
             return;
     } catch (const DVREncodingException&) {
         // No title of the list is invalid.
     }
-    throw DServiceException(Status::NotAuthorised,
-                            "The calling AE title " + caller(titles_) + " is not in etc/dicom-AEs.txt");
+    // The line of the failure names the title and the address.
+    throw DServiceException(Status::NotAuthorised, "The calling AE title is not in etc/dicom-AEs.txt");
 }
 
 std::string DTCPContext::caller(const AssociationTitles& titles) const {
     return AssociationTitles::shown(titles.calling) + " at " + socket_.peerAddress();
+}
+
+std::string DTCPContext::peer() const {
+    return titles_ ? caller(*titles_) : "at " + socket_.peerAddress();
+}
+
+void DTCPContext::logFailure(const std::exception& failure) const {
+    logException(failure, "peer " + peer() + (image_.empty() ? "" : ", image " + image_));
 }
 
 void DTCPContext::trace(std::string_view text) {

@@ -34,9 +34,12 @@ public:
     /// Whether messages can still be exchanged.
     bool isUsable() const { return state_ == State::Established && socket_.isInStep(); }
 
-    /// Throws DServiceException, naming the peer's calling title, unless it is one of the known application
-    /// entities or none is known.
+    /// Throws DServiceException unless the peer's calling title is one of the known application entities or
+    /// none is known.
     void requireKnownCaller() const;
+
+    /// Logs a failure of this association, naming its peer, and the image that the request in hand stores.
+    void logFailure(const std::exception& failure) const;
 
     /// Sends the instance with C-STORE, on an accepted context that can carry it, and returns the status
     /// of the peer's response. A failure is logged and thrown as a DException; isUsable() then says
@@ -92,13 +95,18 @@ private:
     static void trace(std::string_view text);
     /// Who asks, for the log: the calling title and the peer's address, as in `"WS1" at 127.0.0.1:40312`.
     std::string caller(const AssociationTitles& titles) const;
+    /// The peer as the log names it: by caller() once it has sent its titles, until then by its address.
+    std::string peer() const;
 
     CCustomSocket& socket_;
     const ServerSettings& settings_;
     State state_ = State::AwaitingRequest;
     std::uint16_t messageID_ = 0;
     std::vector<PresentationContext> contexts_;
-    AssociationTitles titles_;
+    /// Those of the peer's last association request, from the moment that they are read.
+    std::optional<AssociationTitles> titles_;
+    /// The SOP Instance UID that the C-STORE request in hand names, for the log. Empty between requests.
+    std::string image_;
     DUserInformationItem peer_;
     FilmSessions filmSessions_;
 };

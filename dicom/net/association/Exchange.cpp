@@ -14,7 +14,7 @@ Status DTCPContext::attempt(Message& request, Status otherwise, const std::funct
     } catch (const std::exception& failure) {
         if (!isUsable())
             throw;
-        logException(failure);
+        logFailure(failure);
         const auto* refusal = dynamic_cast<const DServiceException*>(&failure);
         status = refusal ? refusal->status : otherwise;
     }

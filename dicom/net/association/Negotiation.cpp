@@ -5,8 +5,22 @@
 #include "dicom/net/transport/TCP_PDATA.h"
 #include "dicom/object/Library.h"
 
+#include <ranges>
+
 namespace dicom {
 namespace {
+
+/// How many classes, syntaxes or IDs of each reason the line names before it counts the rest, so that a
+/// sender that proposes every class it knows gets one line that can be read.
+constexpr std::size_t namedAtMost = 4;
+
+/// The first few texts, and how many more there are.
+std::string listed(const std::vector<std::string>& texts) {
+    if (texts.size() <= namedAtMost)
+        return join(texts, ", ");
+    return join({texts.begin(), texts.begin() + namedAtMost}, ", ") + " and " +
+           toString(texts.size() - namedAtMost) + " more";
+}
 
 /// The proposed contexts that an acceptance leaves out, by why. It names classes and syntaxes by their
 /// UIDs, and each of those only once.
@@ -25,21 +39,22 @@ public:
 
     void idTaken(ContextID id) { addOnce(ids_, toString(id)); }
 
-    bool leavesOutASupportedClass() const { return !syntaxesOfClasses_.empty(); }
-
     std::string text(std::size_t accepted, std::size_t proposed) const {
         if (accepted == proposed)
             return {};
         std::vector parts{"accepted " + toString(accepted) + " of " + toString(proposed) +
                           " proposed contexts"};
         if (!classes_.empty())
-            parts.push_back("abstract syntaxes not supported: " + join(classes_, ", "));
-        for (const auto& [sopClassUID, syntaxes] : syntaxesOfClasses_)
+            parts.push_back("abstract syntaxes not supported: " + listed(classes_));
+        for (const auto& [sopClassUID, syntaxes] : syntaxesOfClasses_ | std::views::take(namedAtMost))
             parts.push_back(syntaxes.empty() ? "no transfer syntax proposed for " + sopClassUID
                                              : "no supported transfer syntax for " + sopClassUID + " among " +
-                                                   join(syntaxes, ", "));
+                                                   listed(syntaxes));
+        if (syntaxesOfClasses_.size() > namedAtMost)
+            parts.push_back("no supported transfer syntax for " +
+                            toString(syntaxesOfClasses_.size() - namedAtMost) + " more classes");
         if (!ids_.empty())
-            parts.push_back("context IDs proposed again: " + join(ids_, ", "));
+            parts.push_back("context IDs proposed again: " + listed(ids_));
         return join(parts, "; ");
     }
 
@@ -112,9 +127,7 @@ std::optional<Negotiation> negotiate(const DAssociateRQ& request) {
     acceptance.userInformation.implementationClass.uid = library().implementationClassUID;
     acceptance.userInformation.implementationVersion.name = library().implementationVersionName.text;
     const std::size_t accepted = acceptance.presentationContexts.size();
-    std::string why = leftOut.text(accepted, request.presentationContexts.size());
-    const bool deservesNotice = !why.empty() && (accepted == 0 || leftOut.leavesOutASupportedClass());
-    return Negotiation{std::move(acceptance), std::move(why), deservesNotice};
+    return Negotiation{std::move(acceptance), leftOut.text(accepted, request.presentationContexts.size())};
 }
 
 } // namespace dicom

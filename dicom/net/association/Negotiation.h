@@ -8,12 +8,9 @@ namespace dicom {
 
 struct Negotiation {
     DAssociateAC acceptance;
-    /// How many of the proposed contexts the acceptance takes, and why it leaves out the others, for the
-    /// log. Empty if it takes them all.
+    /// How many of the proposed contexts the acceptance takes, and why it leaves out the others, naming the
+    /// first few classes of each reason and counting the rest. Empty if it takes them all.
     std::string leftOut;
-    /// Whether it takes none of them, or leaves out one of a class that is supported. A sender that proposes
-    /// every class it knows is not told about the others on standard error at each association.
-    bool deservesNotice = false;
 };
 
 /// Why the request cannot be accepted whatever it proposes, for the log, which names the titles beside it:

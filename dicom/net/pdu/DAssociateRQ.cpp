@@ -11,10 +11,13 @@ std::string AssociationTitles::shown(const std::array<char, 16>& title) {
     return "\"" + printableBytes(text) + "\"";
 }
 
-void DAssociateRQ::read(DStreamBase& stream) {
+void DAssociateRQ::readFixedFields(DStreamBase& stream) {
     protocolVersion = readBigEndian<std::uint16_t>(stream);
     skipReserved<2>(stream);
     stream.read(&titles, sizeof titles);
+}
+
+void DAssociateRQ::readItems(DStreamBase& stream) {
     applicationContext.read(stream);
 
     while (!stream.atEnd()) {

@@ -28,7 +28,14 @@ struct AssociationTitles {
 /// A-ASSOCIATE-RQ.
 struct DAssociateRQ {
     /// Reads to the end of the stream. Items of unknown types are passed over.
-    void read(DStreamBase& stream);
+    void read(DStreamBase& stream) {
+        readFixedFields(stream);
+        readItems(stream);
+    }
+    /// The protocol version and the titles, which come first, so that whatever fails after them can be
+    /// told of the peer that sent them.
+    void readFixedFields(DStreamBase& stream);
+    void readItems(DStreamBase& stream);
 
     std::uint16_t protocolVersion = 0;
     AssociationTitles titles;

@@ -23,7 +23,7 @@ Status sendStoredImage(DTCPContext& association, const ImageRow& image) {
     } catch (const std::exception& failure) {
         if (!association.isUsable())
             throw;
-        logException(failure);
+        association.logFailure(failure);
         return Status::ProcessingFailure;
     }
 }

@@ -25,17 +25,30 @@ struct wildcardIS : BoundedStringVR<12, IgnoreLTSpaces, StarsOrInt32Range> {
     using GenericStringVR::GenericStringVR;
 };
 
+/// A UID as a query key: it matches one UID, or any of a list of them, and never a pattern.
+struct keyUI : UI {
+    using UI::UI;
+    keyUI(const UI& uid) : UI(uid) {}
+
+    /// A wildcard is refused as what it is, before the rules of the UID refuse it as a character.
+    void validate(CharacterCoding coding) {
+        if (holdsAnyOf(text, "*?", coding))
+            throw DVREncodingException("a UID key takes no wildcard, only whole UIDs");
+        UI::validate(coding);
+    }
+};
+
 /// As a query key, a UID may be a list, a date or time a range, and a code or number a wildcard.
 namespace attr::query {
 
 using namespace attr;
 
-DICOM_ATTRIBUTE(0x0008, 0x0018, SOPInstanceUID, "UI", MultiValue<UI>);
+DICOM_ATTRIBUTE(0x0008, 0x0018, SOPInstanceUID, "UI", MultiValue<keyUI>);
 DICOM_ATTRIBUTE(0x0008, 0x0020, StudyDate, "DA", rangeDA);
 DICOM_ATTRIBUTE(0x0008, 0x0030, StudyTime, "TM", rangeTM);
 DICOM_ATTRIBUTE(0x0008, 0x0060, Modality, "CS", wildcardCS);
-DICOM_ATTRIBUTE(0x0020, 0x000D, StudyInstanceUID, "UI", MultiValue<UI>);
-DICOM_ATTRIBUTE(0x0020, 0x000E, SeriesInstanceUID, "UI", MultiValue<UI>);
+DICOM_ATTRIBUTE(0x0020, 0x000D, StudyInstanceUID, "UI", MultiValue<keyUI>);
+DICOM_ATTRIBUTE(0x0020, 0x000E, SeriesInstanceUID, "UI", MultiValue<keyUI>);
 DICOM_ATTRIBUTE(0x0020, 0x0011, SeriesNumber, "IS", wildcardIS);
 DICOM_ATTRIBUTE(0x0020, 0x0013, ImageNumber, "IS", wildcardIS);
 

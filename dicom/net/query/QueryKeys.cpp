@@ -91,7 +91,7 @@ RangeTexts timeRangeTexts(const rangeTM& range) {
     return rangeTexts(range, timeColumnText);
 }
 
-std::string uidListText(const MultiValue<UI>& uids) {
+std::string uidListText(const MultiValue<keyUI>& uids) {
     std::vector<std::string> literals;
     for (const UI& uid : uids.values)
         if (!uid.text.empty())

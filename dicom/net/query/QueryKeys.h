@@ -51,6 +51,6 @@ RangeTexts dateRangeTexts(const rangeDA& range);
 RangeTexts timeRangeTexts(const rangeTM& range);
 
 /// The UIDs as SQL literals, separated by commas.
-std::string uidListText(const MultiValue<UI>& uids);
+std::string uidListText(const MultiValue<keyUI>& uids);
 
 } // namespace dicom

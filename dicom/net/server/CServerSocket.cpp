@@ -24,7 +24,7 @@ void CServerSocket::serve() {
         while (context_.state() != DTCPContext::State::Ended && OnReceive()) {
         }
     } catch (const std::exception& failure) {
-        logException(failure);
+        context_.logFailure(failure);
         context_.abort();
     }
     awaitPeersClose();
@@ -50,7 +50,8 @@ std::string CServerSocket::endingOf(Arrival arrival, bool isEstablished) const {
     if (arrival == Arrival::DeadlinePassed)
         return "CServerSocket: closing the connection of the peer at " + peer +
                ", which has sent no association request for " + durationText(settings_.requestTimeout);
-    return "CServerSocket: the peer at " + peer + " closed the connection" +
+    return "CServerSocket: the peer at " + peer +
+           (arrival == Arrival::PeerReset ? " reset the connection" : " closed the connection") +
            (isEstablished ? " without releasing the association" : "");
 }
 

@@ -39,7 +39,7 @@ Status DTCPContext::sendStore(const SOP& instance) {
         trace("Client: C-STORE complete");
         return status;
     } catch (const std::exception& failure) {
-        logException(failure);
+        logFailure(failure);
         throw DException("DTCPContext: error while C-STORE of " + shown(instance));
     }
 }

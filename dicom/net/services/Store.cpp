@@ -84,6 +84,7 @@ void DTCPContext::serveStore(Message& request) {
     const Status status = attempt(request, Status::CannotUnderstand, [&] {
         const auto command = request.decodeCommand<CStoreRQMsg>();
         const SOPInstanceRef requested{command.getAffectedSOPClassUID(), command.getAffectedSOPInstanceUID()};
+        image_ = requested.sopInstanceUID.text;
         response.setAffectedSOPClassUID(requested.sopClassUID);
         response.setAffectedSOPInstanceUID(requested.sopInstanceUID);
 
@@ -96,6 +97,7 @@ void DTCPContext::serveStore(Message& request) {
     });
 
     respond(request, status, response);
+    image_.clear();
     if (status == Status::Success)
         log("server: C-STORE completed");
 }

@@ -36,8 +36,11 @@ CCustomSocket::Arrival CCustomSocket::awaitBytes() {
     } catch (const platform::DeadlinePassed&) {
         link_ = Link::Lost;
         return Arrival::DeadlinePassed;
-    } catch (const std::system_error&) {
-        failAsLost(noPDU);
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::connection_reset)
+            failAsLost(noPDU);
+        link_ = Link::Lost;
+        return Arrival::PeerReset;
     }
     if (!ahead_.empty())
         return Arrival::Bytes;

@@ -17,11 +17,12 @@ public:
     explicit CCustomSocket(platform::Socket& socket) : socket_(socket) {}
 
     /// How a wait for the next PDU ended.
-    enum class Arrival { Bytes, PeerClosed, DeadlinePassed };
+    enum class Arrival { Bytes, PeerClosed, PeerReset, DeadlinePassed };
 
-    /// Waits until there is something to read. A connection that the peer closes before the next PDU has
-    /// begun, or that stays silent until the socket's deadline, is over but has failed in nothing: this
-    /// returns that, and the connection is lost. A failure of the connection itself is thrown.
+    /// Waits until there is something to read. A connection that the peer closes or resets before the next
+    /// PDU has begun, as many toolkits end one, or that stays silent until the socket's deadline, is over
+    /// but has failed in nothing: this returns that, and the connection is lost. Any other failure of the
+    /// connection is thrown.
     Arrival awaitBytes();
 
     /// Waits for the header of a PDU. The one before has to have been read to its end.

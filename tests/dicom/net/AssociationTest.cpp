@@ -31,7 +31,7 @@ std::vector<std::string> leftOutSince(const std::string& marker) {
     const auto lines = logLines();
     std::vector<std::string> leftOut;
     for (auto line = std::ranges::find(lines, marker); line != lines.end(); ++line)
-        if (line->starts_with("DTCPContext server: accepted"))
+        if (line->starts_with("DTCPContext server: association from"))
             leftOut.push_back(*line);
     return leftOut;
 }
@@ -79,57 +79,79 @@ TEST_F(Association, AcceptsTheFirstSupportedSyntaxOfEachKnownClass) {
 
     const std::string fixedFields = request.bytes().substr(6, 68);
     log("test: mixed proposals");
-    EXPECT_EQ(Peer(port()).associate(request),
+    Peer peer(port());
+    EXPECT_EQ(peer.associate(request),
               fixedFields + item(0x10, "1.2.840.10008.3.1.1.1") + accepted(1, implicitLittle) +
                   accepted(5, explicitBig) + accepted(255, implicitLittle) +
                   item(0x50, item(0x51, bytes("00 00 40 00")) + item(0x52, "1.2.840.69") +
                                  roles(ctImageUID, "00 01") + item(0x55, "QUARNEX_KTB_13")));
-    EXPECT_THAT(leftOutSince("test: mixed proposals"),
-                ElementsAre("DTCPContext server: accepted 3 of 8 proposed contexts; abstract syntaxes not "
-                            "supported: 1.2.3.4, 1.2.840.10008.5.1.1.2; no supported transfer syntax for "
-                            "1.2.840.10008.5.1.4.1.1.4 among 1.2.3.4; context IDs proposed again: 5"));
+    EXPECT_THAT(
+        leftOutSince("test: mixed proposals"),
+        ElementsAre("DTCPContext server: association from \"ANY\\x0A\" at " + peer.address() +
+                    ": accepted 3 of 8 proposed contexts; abstract syntaxes not supported: 1.2.3.4, "
+                    "1.2.840.10008.5.1.1.2; no supported transfer syntax for 1.2.840.10008.5.1.4.1.1.4 "
+                    "among 1.2.3.4; context IDs proposed again: 5"));
 }
 
 TEST_F(Association, LogsOnceWhichProposedContextsItLeftOutAndWhy) {
     constexpr std::string_view jpeg2000 = "1.2.840.10008.1.2.4.90", rle = "1.2.840.10008.1.2.5",
                                deflate = "1.2.840.10008.1.2.1.99",
                                ultrasoundUID = "1.2.840.10008.5.1.4.1.1.6.1";
-    const std::pair<AssociateRequest, std::vector<std::string>> cases[] = {
+    std::vector<Proposal> manyClasses = {{1, verificationUID}};
+    for (int id = 3;
+         const std::string_view unknown : {"1.2.3.1", "1.2.3.2", "1.2.3.3", "1.2.3.4", "1.2.3.5", "1.2.3.6"})
+        manyClasses.push_back({id += 2, unknown});
+    // What is left out goes to standard error, in one line that names who proposed it, whatever it proposed.
+    const std::pair<AssociateRequest, std::string> cases[] = {
         {{.contexts = {{1, ctImageUID, {jpeg2000, rle}}, {3, ctImageUID, {deflate, rle}}}},
-         {"DTCPContext server: accepted 0 of 2 proposed contexts; no supported transfer syntax for " +
-          std::string(ctImageUID) + " among " + std::string(jpeg2000) + ", " + std::string(rle) + ", " +
-          std::string(deflate)}},
+         "accepted 0 of 2 proposed contexts; no supported transfer syntax for " + std::string(ctImageUID) +
+             " among " + std::string(jpeg2000) + ", " + std::string(rle) + ", " + std::string(deflate)},
         {{.contexts = {{1, ultrasoundUID}, {3, ctImageUID, {}}, {5, verificationUID}}},
-         {"DTCPContext server: accepted 1 of 3 proposed contexts; abstract syntaxes not supported: " +
-          std::string(ultrasoundUID) + "; no transfer syntax proposed for " + std::string(ctImageUID)}},
-        {{.contexts = {{1, ultrasoundUID}, {3, ctImageUID}}},
-         {"DTCPContext server: accepted 1 of 2 proposed contexts; abstract syntaxes not supported: " +
-          std::string(ultrasoundUID)}},
-        {{.contexts = {{1, verificationUID}, {3, ctImageUID}}}, {}},
-        {{.contexts = {{1, ultrasoundUID}}, .called = "OTHER"}, {}},
+         "accepted 1 of 3 proposed contexts; abstract syntaxes not supported: " + std::string(ultrasoundUID) +
+             "; no transfer syntax proposed for " + std::string(ctImageUID)},
+        {{.contexts = {{1, verificationUID}, {3, ultrasoundUID}}, .calling = "US1"},
+         "accepted 1 of 2 proposed contexts; abstract syntaxes not supported: " + std::string(ultrasoundUID)},
+        {{.contexts = manyClasses},
+         "accepted 1 of 7 proposed contexts; abstract syntaxes not supported: 1.2.3.1, 1.2.3.2, 1.2.3.3, "
+         "1.2.3.4 and 2 more"},
+        {{.contexts = {{1, verificationUID}, {3, ctImageUID}}}, ""},
+        {{.contexts = {{1, ultrasoundUID}}, .called = "OTHER"}, ""},
     };
-    // Only a context of a supported class, or all of them, is worth a line on standard error.
-    const bool onStandardError[] = {true, true, false, false, false};
-    for (int number = 0; const auto& [request, lines] : cases) {
+    for (int number = 0; const auto& [request, leftOut] : cases) {
         const std::string marker = "test: case " + std::to_string(++number);
         log(marker);
         testing::internal::CaptureStderr();
         Peer peer(port());
         peer.send(request.bytes());
         EXPECT_TRUE(peer.receivePdu().has_value());
-        EXPECT_EQ(leftOutSince(marker), lines);
-        const bool wasOnStandardError =
-            testing::internal::GetCapturedStderr().find("proposed contexts") != std::string::npos;
-        EXPECT_EQ(wasOnStandardError, onStandardError[number - 1]) << marker;
+        const std::string standardError = testing::internal::GetCapturedStderr();
+        if (leftOut.empty()) {
+            EXPECT_THAT(leftOutSince(marker), IsEmpty()) << marker;
+            EXPECT_THAT(standardError, Not(HasSubstr("proposed contexts"))) << marker;
+            continue;
+        }
+        const std::string line = "DTCPContext server: association from \"" + std::string(request.calling) +
+                                 "\" at " + peer.address() + ": " + leftOut;
+        EXPECT_THAT(leftOutSince(marker), ElementsAre(line));
+        EXPECT_EQ(standardError, line + "\n");
     }
+
+    // An independent peer that proposes some hundred classes, most of which the server does not serve.
+    log("test: storescu's classes");
+    runCommand(tool("storescu") + pydicomFile("test_files/CT_small.dcm"));
+    EXPECT_THAT(
+        leftOutSince("test: storescu's classes"),
+        ElementsAre(testing::ContainsRegex("from \"STORESCU\" at 127\\.0\\.0\\.1:[0-9]+: accepted "
+                                           "[0-9]+ of [0-9]+ proposed contexts; abstract syntaxes not "
+                                           "supported: ([0-9.]+, ){3}[0-9.]+ and [0-9]+ more$")));
 
     // An independent peer that falls back to a plain syntax when the server leaves out its first choice.
     log("test: storescu");
     runCommand(tool("storescu -R -xd") + pydicomFile("test_files/CT_small.dcm"));
     EXPECT_THAT(leftOutSince("test: storescu"),
-                ElementsAre("DTCPContext server: accepted 1 of 2 proposed contexts; no supported transfer "
-                            "syntax for " +
-                            std::string(ctImageUID) + " among " + std::string(deflate)));
+                ElementsAre(testing::EndsWith(": accepted 1 of 2 proposed contexts; no supported transfer "
+                                              "syntax for " +
+                                              std::string(ctImageUID) + " among " + std::string(deflate))));
 }
 
 TEST_F(Association, RejectsAnotherTitleOrVersionOrAPeerThatTakesNoDataAndTakesAFurtherRequest) {
@@ -179,25 +201,30 @@ TEST_F(Association, EndsWithAReleaseOrAnAbort) {
     abortingAMessage.send(pData(pdv(1, moreCommand, CommandSet::echoRequest().bytes())) +
                           pdu(7, bytes("00 00 00 00")));
     EXPECT_THAT(abortingAMessage.receiveToTheEnd(), IsEmpty());
-    EXPECT_EQ(lastFailure(), "PDATA: The peer aborted the association");
+    EXPECT_EQ(lastFailureLine(),
+              "PDATA: The peer aborted the association; peer \"PEER\" at " + abortingAMessage.address());
 }
 
 TEST_F(Association, AbortsOnARequestThatCannotBeRead) {
     const std::string start = AssociateRequest().bytes().substr(6, 68) + item(0x10, "1.2");
-    const std::pair<std::string, std::string> cases[] = {
-        {pdu(1, start.substr(0, 40)), "DTCPStream: exceeded end of buffer"},
-        {pdu(1, start + bytes("20 00 00 10 01")), "DTCPStream: exceeded end of buffer"},
-        {pdu(1, start + item(0x50, bytes("51 00 00 04 00"))), "DBufferList: internal messaging error"},
-        {AssociateRequest{.contexts = {{1, "1.2.x"}}}.bytes(), "VR Encoding Protocol not met:"},
+    // Each line names the peer: by its calling title too, once the request has given it.
+    const std::string titled = "; peer \"PEER\" at ", untitled = "; peer at ";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {pdu(1, start.substr(0, 40)), "DTCPStream: exceeded end of buffer", untitled},
+        {pdu(1, start + bytes("20 00 00 10 01")), "DTCPStream: exceeded end of buffer", titled},
+        {pdu(1, start + item(0x50, bytes("51 00 00 04 00"))), "DBufferList: internal messaging error",
+         titled},
+        {AssociateRequest{.contexts = {{1, "1.2.x"}}}.bytes(), "VR Encoding Protocol not met:", titled},
         {pData(pdv(1, lastCommand, CommandSet::echoRequest().bytes())),
-         "DTCPContext server: Protocol Violation"},
+         "DTCPContext server: Protocol Violation", untitled},
     };
-    for (const auto& [sent, text] : cases) {
+    for (const auto& [sent, text, peerText] : cases) {
         SCOPED_TRACE(text);
         Peer peer(port());
         peer.send(sent);
         EXPECT_THAT(peer.receiveToTheEnd(), ElementsAre(7));
-        EXPECT_THAT(lastFailure(), testing::StartsWith(text));
+        EXPECT_THAT(lastFailureLine(),
+                    testing::AllOf(testing::StartsWith(text), testing::EndsWith(peerText + peer.address())));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "dicom/net/server/CServerSocket.h"
 #include "tests/dicom/net/support/ServerTest.h"
+#include "tests/support/Process.h"
 
 #include <list>
 
@@ -9,7 +10,9 @@ namespace {
 using namespace dicom;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Connection : public ServerTest {
 protected:
@@ -29,7 +32,7 @@ TEST_F(Connection, IsServedOverASocketPair) {
 
 TEST_F(Connection, ThatThePeerClosesBetweenMessagesEndsWithoutAFailure) {
     const std::string closed = "CServerSocket: the peer at local closed the connection";
-    const std::string lost = "Exception caught: CCustomSocket: Unable to receive PDU";
+    const std::string lost = "Exception caught: CCustomSocket: Unable to receive PDU; peer \"PEER\" at local";
     const std::string request = AssociateRequest().bytes();
     const std::pair<std::string, std::string> cases[] = {
         {"", closed},
@@ -54,6 +57,36 @@ TEST_F(Connection, ThatThePeerClosesBetweenMessagesEndsWithoutAFailure) {
         const std::string standardError = testing::internal::GetCapturedStderr();
         EXPECT_EQ(logLines().back(), line);
         EXPECT_EQ(standardError.find(lost) != std::string::npos, line == lost);
+    }
+}
+
+TEST_F(Connection, ThatThePeerResetsBetweenMessagesEndsWithoutAFailure) {
+    const std::pair<std::function<void(Peer&)>, std::string> cases[] = {
+        {[](Peer& peer) {
+             peer.send(AssociateRequest{.called = "OTHER"}.bytes());
+             peer.receivePdu();
+         },
+         " reset the connection"},
+        {[&](Peer& peer) {
+             peer.associate({});
+             peer.ask(1, CommandSet::echoRequest());
+         },
+         " reset the connection without releasing the association"},
+    };
+    for (const auto& [exchange, ending] : cases) {
+        SCOPED_TRACE(ending);
+        testing::internal::CaptureStderr();
+        std::optional<Peer> peer(port());
+        const std::string line = "CServerSocket: the peer at " + peer->address() + ending;
+        exchange(*peer);
+        peer->resetWhenClosed();
+        peer.reset();
+
+        waitUntil("the server has seen the reset", [&] {
+            const auto lines = logLines();
+            return std::ranges::find(lines, line) != lines.end();
+        });
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(HasSubstr("Unable to receive PDU")));
     }
 }
 
@@ -85,7 +118,8 @@ TEST_F(Connection, EndsWithoutARequestButNotForAnIdleAssociation) {
                 testing::Contains("CServerSocket: closing the connection of the peer at " + silent.address() +
                                   ", which has sent no association request for 1 s"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Exception caught: CCustomSocket: Cannot receive PDU fragment, WINSOCK err: -1\n");
+              "Exception caught: CCustomSocket: Cannot receive PDU fragment, WINSOCK err: -1; peer at " +
+                  stalled.address() + "\n");
 }
 
 TEST_F(Connection, ConcurrentOnesAreBrokenOffWhenTheServerStops) {

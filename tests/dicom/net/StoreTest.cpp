@@ -432,7 +432,7 @@ TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
     EXPECT_EQ(status, 0xA700);
     EXPECT_TRUE(storedFile().ends_with(good));
     EXPECT_THAT(namesInStore(), ElementsAre(uid.text));
-    // The reason is told once, with the failure that it caused.
+    // The reason is told once, with the failure that it caused, which names the sender and the image.
     std::vector<std::string> failures;
     std::ranges::copy_if(logLines(), std::back_inserter(failures),
                          [](const std::string& line) { return line.starts_with("Exception caught: "); });
@@ -445,7 +445,8 @@ TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
                                 testing::StartsWith(
                                     "Exception caught: DStream Write Error: write failed at position 0x"),
                                 testing::EndsWith(": " + application.storagePath(uid) + ": File too large")),
-                            "Exception caught: DFileContext: error writing file"));
+                            "Exception caught: DFileContext: error writing file; peer \"PEER\" at " +
+                                peer.address() + ", image " + uid.text));
 
     fs::remove_all(application.storageDir);
     EXPECT_EQ(store(good), 0xA700);

@@ -562,6 +562,10 @@ TEST_P(QueryRequest, IsRefusedForABadLevelOrIdentifierAndTheAssociationGoesOn) {
         {image + implicitElement({0x0020, 0x0013}, "-2147483649 "), "VR Encoding Protocol"},
         {image + implicitElement({0x0020, 0x0013}, "1-2 "), "VR Encoding Protocol"},
         {identifier("SERIES") + implicitElement({0x0020, 0x0011}, "+ "), "VR Encoding Protocol"},
+        {identifier("STUDY ") + implicitElement({0x0020, 0x000D}, "1.2*"),
+         "a UID key takes no wildcard, only whole UIDs [(0020,000D) StudyInstanceUID]"},
+        {implicitElement({0x0008, 0x0018}, "1.2.3\\1.2.?") + image,
+         "a UID key takes no wildcard, only whole UIDs [(0008,0018) SOPInstanceUID]"},
         {identifier("IMAGE ", "P1\0P2 "s), "repertoire [(0010,0020) PatientID]"},
         {identifier("IMAGE ", "P1\0' OR '1'='1 "s), "repertoire [(0010,0020) PatientID]"},
         {implicitElement({0x0008, 0x0050}, "A\0_1 "s) + identifier("STUDY "), "(0008,0050) AccessionNumber"},
@@ -628,8 +632,8 @@ TEST_P(QueryRequest, IsServedOnlyToKnownCallersOnceAnyAreListed) {
     Peer stranger = associate({.contexts = contexts, .calling = "STRANGER"});
     EXPECT_EQ(stranger.ask(1, findRequest(), identifier("PATIENT ")).status(), 0x0124);
     EXPECT_EQ(stranger.ask(3, getRequest(), identifier("PATIENT ")).status(), 0x0124);
-    EXPECT_EQ(lastFailure(),
-              "The calling AE title \"STRANGER\" at " + stranger.address() + " is not in etc/dicom-AEs.txt");
+    EXPECT_EQ(lastFailureLine(),
+              "The calling AE title is not in etc/dicom-AEs.txt; peer \"STRANGER\" at " + stranger.address());
     EXPECT_EQ(stranger.ask(5, CommandSet::echoRequest()).status(), 0x0000);
 
     Peer known = associate({.contexts = contexts, .calling = "FRIEND"});

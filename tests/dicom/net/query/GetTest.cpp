@@ -140,14 +140,16 @@ TEST_F(GetSubOperations, GoOnAfterAnImageThatCannotBeSent) {
     // A missing file, an MR image without a context, and a JPEG image without one that can carry it.
     std::filesystem::remove(application.storagePath("1.1.1.1"));
     EXPECT_EQ(get("P?", {0x0000, 0x0000}), (Outcome{0xB000, 2, 3, 0}));
-    // Each line names the image that could not go, and why.
+    // Each line names the image that could not go, why, and who asked for it.
+    const std::string peerText = "; peer \"PEER\" at " + peer.address();
     for (const std::string image : {"image 1.1.2.1, of class 1.2.840.10008.5.1.4.1.1.4 in transfer syntax "
                                     "1.2.840.10008.1.2",
                                     "image 1.3.1.1, of class 1.2.840.10008.5.1.4.1.1.2 in transfer syntax "
                                     "1.2.840.10008.1.2.4.70"})
-        EXPECT_THAT(dicom::logLines(),
-                    AllOf(Contains("Exception caught: DTCPContext: no appropriate TS for " + image),
-                          Contains("Exception caught: DTCPContext: error while C-STORE of " + image)));
+        EXPECT_THAT(
+            dicom::logLines(),
+            AllOf(Contains("Exception caught: DTCPContext: no appropriate TS for " + image + peerText),
+                  Contains("Exception caught: DTCPContext: error while C-STORE of " + image + peerText)));
 
     source.sql("UPDATE IMAGE SET ISOPINSTANCEUID = '../sent/1.4.1.1' WHERE ISOPINSTANCEUID = '1.4.1.1'");
     EXPECT_EQ(get("Q1", {}), (Outcome{0xA702, 0, 1, 0}));

@@ -15,8 +15,10 @@ std::string portOf(const sockaddr_in& address) {
     return "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
 }
 
+} // namespace
+
 /// The socket, and where the server sees it.
-std::pair<platform::Socket, std::string> connectTo(int port) {
+Peer::Connection Peer::connectTo(int port) {
     platform::FileDescriptor descriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
     platform::systemCall("connect", [&] {
@@ -27,12 +29,17 @@ std::pair<platform::Socket, std::string> connectTo(int port) {
     platform::systemCall("getsockname", [&] {
         return ::getsockname(descriptor.get(), reinterpret_cast<sockaddr*>(&own), &size);
     });
+    const int number = descriptor.get();
     platform::Socket socket(std::move(descriptor), portOf(address));
     socket.tuneForDialogue();
-    return {std::move(socket), portOf(own)};
+    return {std::move(socket), portOf(own), number};
 }
 
-} // namespace
+void Peer::resetWhenClosed() {
+    const linger none{.l_onoff = 1, .l_linger = 0};
+    platform::systemCall(
+        "setsockopt", [&] { return ::setsockopt(descriptor_, SOL_SOCKET, SO_LINGER, &none, sizeof none); });
+}
 
 Peer::Peer(int port) : Peer(connectTo(port)) {}
 

@@ -48,16 +48,26 @@ public:
     std::vector<int> receiveToTheEnd();
 
     void endSending() { socket_.endSending(); }
+    /// Makes the close of a peer that connected to a port reset the connection, as many toolkits end one.
+    void resetWhenClosed();
 
 private:
-    explicit Peer(std::pair<platform::Socket, std::string> connection)
-        : socket_(std::move(connection.first)), address_(std::move(connection.second)) {}
+    struct Connection {
+        platform::Socket socket;
+        std::string address;
+        int descriptor;
+    };
+    static Connection connectTo(int port);
+    explicit Peer(Connection connection)
+        : socket_(std::move(connection.socket)), address_(std::move(connection.address)),
+          descriptor_(connection.descriptor) {}
 
     std::string receive(std::size_t count);
     std::string receiveBodyOfType(int type);
 
     platform::Socket socket_;
     std::string address_;
+    int descriptor_ = -1;
 };
 
 /// The command line that points a tool at a server, up to the names of its files.

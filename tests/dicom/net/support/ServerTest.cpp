@@ -17,13 +17,18 @@ Peer ServerTest::associate(const AssociateRequest& request) const {
     return peer;
 }
 
-std::string lastFailure() {
+std::string lastFailureLine() {
     constexpr std::string_view prefix = "Exception caught: ";
     std::string text;
     for (const std::string& line : dicom::logLines())
         if (line.starts_with(prefix))
             text = line.substr(prefix.size());
     return text;
+}
+
+std::string lastFailure() {
+    const std::string line = lastFailureLine();
+    return line.substr(0, line.rfind("; peer "));
 }
 
 } // namespace test

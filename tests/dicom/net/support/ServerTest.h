@@ -22,7 +22,9 @@ protected:
     std::string tool(std::string_view nameAndOptions) const { return toolFor(port(), nameAndOptions); }
 };
 
-/// The text of the failure that was logged last.
+/// The line of the failure that was logged last, after "Exception caught: ".
+std::string lastFailureLine();
+/// Its text alone, without the peer and the image that the line names.
 std::string lastFailure();
 
 } // namespace test
