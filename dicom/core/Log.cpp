@@ -1,6 +1,7 @@
 #include "dicom/core/Log.h"
 
 #include "dicom/core/DException.h"
+#include "dicom/core/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -46,6 +47,10 @@ void logNotice(std::string_view line) {
 
 void logException(const std::exception& failure) {
     log(std::string(exceptionPrefix) + describe(failure));
+}
+
+void logException(const std::exception& failure, std::string_view subject) {
+    log(std::string(exceptionPrefix) + printableBytes(subject) + ": " + describe(failure));
 }
 
 std::vector<std::string> logLines() {

@@ -20,6 +20,9 @@ void log(std::string_view line);
 void logNotice(std::string_view line);
 
 void logException(const std::exception& failure);
+/// The same for a failure about something that its text does not name, such as a file: the subject comes
+/// first, shown as printableBytes() shows it.
+void logException(const std::exception& failure, std::string_view subject);
 
 /// The last `keptLogLines` lines, oldest first.
 std::vector<std::string> logLines();
