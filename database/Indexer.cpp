@@ -2,6 +2,7 @@
 
 #include "database/StoredFiles.h"
 #include "database/Tables.h"
+#include "dicom/core/Text.h"
 #include "dicom/object/DFileContext.h"
 #include "dicom/object/Library.h"
 
@@ -26,8 +27,8 @@ struct Change {
 
 void report(const std::string& name, const std::exception& failure) {
     const auto* unreadable = dynamic_cast<const dicom::DFileException*>(&failure);
-    std::cerr << "kelvane-index: cannot enter " << dicom::library().storageDir << name << ": "
-              << (unreadable ? unreadable->cause : dicom::describe(failure)) << '\n';
+    std::cerr << "kelvane-index: cannot enter " << dicom::printableBytes(dicom::library().storageDir + name)
+              << ": " << (unreadable ? unreadable->cause : dicom::describe(failure)) << '\n';
 }
 
 class Run {
@@ -206,7 +207,8 @@ private:
     static std::string keyOf(const TableRow& row) { return row.table + row.keys.front().term; }
 
     ImageEntry read(const std::string& name) const {
-        const auto image = dicom::library().storedFile(name).readAttributes();
+        const auto image =
+            dicom::library().storedFile(dicom::Library::uidOfStoredFile(name)).readAttributes();
         return entryOf(image->content(), name, files_.at(name).stamp);
     }
 

@@ -34,6 +34,8 @@ struct ElementHeader {
     /// Zeros in implicit VR. It tells how the element is framed, and is not compared with the dictionary.
     std::array<char, 2> vrField{};
     std::uint32_t length = 0;
+    /// Where the header begins in its stream.
+    std::uint64_t offset = 0;
 };
 
 } // namespace dicom

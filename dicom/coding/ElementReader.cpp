@@ -31,9 +31,9 @@ constexpr std::size_t itemHeaderSize = 8;
 /// last element look alike, so the text says both, true of either.
 DException noElement(std::string_view whole, std::uint64_t start, std::uint64_t end) {
     const std::uint64_t count = end - start;
-    return DException(std::string(whole) + " ends inside an element at offset 0x" +
-                      toHexString(static_cast<std::uint32_t>(start)) + ", or holds " + toString(count) +
-                      (count == 1 ? " byte" : " bytes") + " after its last element that make no element");
+    return DException(std::string(whole) + " ends inside an element at offset " + offsetText(start) +
+                      ", or holds " + toString(count) + (count == 1 ? " byte" : " bytes") +
+                      " after its last element that make no element");
 }
 
 bool isZero(std::byte b) {
@@ -56,6 +56,8 @@ std::optional<Tag> ElementReader::nextTag() {
     if (isAtItsEnd() || (!stream_.hasCachedTag() && stream_.atEnd()))
         return std::nullopt;
 
+    if (!stream_.hasCachedTag())
+        stream_.beginPart(StreamPart::ElementHeader, position());
     auto tag = std::bit_cast<Tag>(stream_.cachedTag());
     if (syntax_->bigEndian)
         tag = {byteSwapped(tag.group), byteSwapped(tag.element)};
@@ -101,8 +103,14 @@ bool ElementReader::endsInPadding() {
         return false;
     }
 
-    if (!std::ranges::all_of(left, isZero))
+    if (!std::ranges::all_of(left, isZero)) {
+        // The data set follows the meta group, which so cannot end in bytes of its own after its last
+        // element.
+        if (onlyGroup_ && left.size() >= sizeof(std::uint16_t) &&
+            (std::to_integer<unsigned>(left[0]) | std::to_integer<unsigned>(left[1]) << 8) == *onlyGroup_)
+            throw DException(stream_.endsInside(StreamPart::ElementHeader, start));
         throw noElement(wholeName(), start, start + left.size());
+    }
     return true;
 }
 
@@ -168,29 +176,38 @@ Tag ElementReader::skipToKept(Tag wanted, const AttributeTable& kept) {
                              kept.rows()[*row].attribute->name);
             return *tag;
         }
-        // The stream's end is the data set's, and a value that runs past it makes no element. One that runs
-        // past an item's end breaks the item's length.
-        const std::uint64_t start = position();
-        if (!skipElement(*tag, depth_ == 0 ? knownEnd() : DStreamBase::noLimit))
-            throw noElement(wholeName(), start, knownEnd());
+        // A value that runs past the stream's end is cut short by it. One that runs past an item's end breaks
+        // the item's length.
+        skipElement(*tag);
     }
     return endTag;
 }
 
 ElementHeader ElementReader::readRequiredHeader(Tag wanted) {
-    if (peekTag() != wanted)
+    const Tag next = peekTag();
+    // The data set follows the meta group, which cannot end with the file.
+    if (next == endTag && onlyGroup_ && hasReachedStreamEnd())
+        throw DDETypeException(" " + stream_.endsInside(StreamPart::MetaGroup, 0));
+    if (next != wanted)
         throw DDETypeException();
     return readHeader(wanted);
 }
 
 ElementHeader ElementReader::readHeader(Tag tag) {
+    const bool isItem = tag == itemTag;
+    ElementHeader header{.tag = tag, .offset = position()};
+    stream_.beginPart(isItem ? StreamPart::ItemHeader : StreamPart::ElementHeader, header.offset);
     stream_.takeCachedTag();
-    ElementHeader header{tag};
     const bool hasVR = syntax_->explicitVR && tag.group != delimiterGroup;
     const bool longLength = !hasVR || readVRField(header);
     header.length = longLength ? readNumber<std::uint32_t>() : readNumber<std::uint16_t>();
+    stream_.beginPart(isItem ? StreamPart::ItemValue : StreamPart::ElementValue, header.offset);
     require(0);
     return header;
+}
+
+bool ElementReader::hasReachedStreamEnd() {
+    return !stream_.hasCachedTag() && aheadCount_ == 0 && stream_.atEnd();
 }
 
 bool ElementReader::readVRField(ElementHeader& header) {
@@ -216,6 +233,8 @@ void ElementReader::admitParts(std::size_t count) {
 ElementReader ElementReader::valueReader(const ElementHeader& header) const {
     ElementReader reader = *this;
     reader.onlyGroup_.reset();
+    reader.valueOf_ = StreamPart::ElementValue;
+    reader.valueOffset_ = header.offset;
     // An icon's pixels, in an item, are small, and are read.
     reader.passesOverValue_ = pixels_ == Pixels::PassedOver && header.tag == pixelDataTag && depth_ == 0;
     if (header.vr() == "UN" && !holdsFragments(header))
@@ -256,6 +275,8 @@ void ElementReader::readItem(const ItemHandler& handleItem) {
     const std::uint32_t length = readItemHeader();
     ElementReader content = within(length);
     content.itemStart_ = position() - itemHeaderSize;
+    content.valueOf_ = StreamPart::ItemValue;
+    content.valueOffset_ = content.itemStart_;
     ++content.depth_;
     content.delimited_ = length == undefinedLength;
 
@@ -280,6 +301,8 @@ void ElementReader::readFragments(std::uint32_t length, const FragmentHandler& h
     const bool delimited = items.isSequenceDelimiter();
     if (delimited)
         items.readSequenceDelimiter();
+    if (length == undefinedLength && !delimited && items.hasReachedStreamEnd())
+        throw items.endedInside(DItemEncodingException());
     if (length == undefinedLength ? !delimited : !items.isAtItsEnd())
         throw DItemEncodingException();
 }
@@ -289,21 +312,25 @@ std::uint32_t ElementReader::readItemHeader() {
     for (; mayStandBetweenItems(tag); tag = peekTag())
         skipElement(tag);
     if (tag != itemTag)
-        throw DDETypeException();
+        throw unexpected(tag);
     return readHeader(tag).length;
 }
 
 void ElementReader::readDelimiter(Tag delimiter) {
-    if (peekTag() != delimiter)
-        throw DDETypeException();
+    if (const Tag tag = peekTag(); tag != delimiter)
+        throw unexpected(tag);
     readHeader(delimiter);
 }
 
-bool ElementReader::skipElement(Tag tag, std::uint64_t end) try {
+DDETypeException ElementReader::unexpected(Tag tag) {
+    if (tag == endTag && hasReachedStreamEnd())
+        return endedInside(DDETypeException());
+    return DDETypeException();
+}
+
+void ElementReader::skipElement(Tag tag) try {
     const ElementHeader header = readHeader(tag);
     if (header.length != undefinedLength) {
-        if (header.length > end - position())
-            return false;
         require(header.length);
         stream_.skip(header.length);
     } else if (tag == pixelDataTag || header.vr() == "OB" || header.vr() == "OW") {
@@ -311,7 +338,6 @@ bool ElementReader::skipElement(Tag tag, std::uint64_t end) try {
     } else {
         valueReader(header).readSequence(undefinedLength, [](ElementReader&) {});
     }
-    return true;
 } catch (DException& failure) {
     failure.blame(tag);
     throw;

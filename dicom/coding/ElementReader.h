@@ -3,6 +3,7 @@
 #include "dicom/coding/Element.h"
 #include "dicom/core/ByteOrder.h"
 #include "dicom/core/CharacterCoding.h"
+#include "dicom/core/DException.h"
 #include "dicom/core/DStreamBase.h"
 #include "dicom/core/TransferSyntax.h"
 
@@ -163,9 +164,19 @@ private:
     void readSequenceDelimiter() { readDelimiter(sequenceDelimiterTag); }
     void readItemDelimiter() { readDelimiter(itemDelimiterTag); }
     void readDelimiter(Tag delimiter);
-    /// Skips the element, unless its value reaches beyond `end`: then it reads only its header, and
-    /// returns false.
-    bool skipElement(Tag tag, std::uint64_t end = DStreamBase::noLimit);
+    /// Whether the stream has no more bytes, not even read ahead.
+    bool hasReachedStreamEnd();
+    /// The failure, saying that the stream ends inside the value or item that this reader reads.
+    template <std::derived_from<DException> Failure>
+    Failure endedInside(Failure failure) const {
+        // "Item Encoding Protocol not met: " ends in the separator.
+        failure.message += failure.message.ends_with(": ") ? "" : ": ";
+        failure.message += stream_.endsInside(valueOf_, valueOffset_);
+        return failure;
+    }
+    /// The failure where another tag stands in place of an item or a delimiter.
+    DDETypeException unexpected(Tag tag);
+    void skipElement(Tag tag);
 
     DStreamBase& stream_;
     const TransferSyntax* syntax_;
@@ -178,6 +189,9 @@ private:
     /// Whether the item ends at its delimiter, wherever the item of defined length around it ends.
     bool delimited_ = false;
     std::uint64_t itemStart_ = 0;
+    /// What this reader reads the content of, and where that begins: an element's value or an item.
+    StreamPart valueOf_ = StreamPart::Unknown;
+    std::uint64_t valueOffset_ = 0;
     /// The bytes of a header that follow its tag, where they had to be read to tell the data set's end. The
     /// header is read next, before any reader of a value or item is made of this one.
     std::array<std::byte, 4> ahead_{};

@@ -62,8 +62,16 @@ std::size_t DBinaryFileStream::readFromFile(std::span<std::byte> target, std::si
     if (const auto cause = failureOf([&] { count = input_->readAt(byteCount(), target); }))
         failRead(*cause);
     if (count < atLeast)
-        failRead();
+        failAtEnd();
     return count;
+}
+
+// Each read is at the byte count, so what is passed over need not be read: a value of gigabytes that the
+// reader does not keep costs nothing.
+void DBinaryFileStream::skipBytes(std::uint64_t count) {
+    if (mode() != StreamMode::Input)
+        throw DStreamReadException("Stream not in input mode");
+    advance(count);
 }
 
 void DBinaryFileStream::writeBytes(std::span<const std::byte> bytes) {

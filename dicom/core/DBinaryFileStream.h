@@ -30,6 +30,7 @@ private:
     void readBytes(std::span<std::byte> bytes) override;
     std::size_t readFromFile(std::span<std::byte> target, std::size_t atLeast);
     void writeBytes(std::span<const std::byte> bytes) override;
+    void skipBytes(std::uint64_t count) override;
     void flush();
 
     std::optional<platform::InputFile> input_;

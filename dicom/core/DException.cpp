@@ -28,6 +28,8 @@ std::string describe(const std::exception& failure) {
     // what() would end the text at its first NUL.
     if (!ours)
         return failure.what();
+    if (const auto* file = dynamic_cast<const DFileException*>(ours))
+        return file->message + ": " + file->cause;
     return ours->attribute.empty() ? ours->message : ours->message + " [" + ours->attribute + "]";
 }
 

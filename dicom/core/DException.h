@@ -36,13 +36,13 @@ Failure blamed(Failure failure, Tag tag, std::string_view name) {
     return failure;
 }
 
-/// The failure's text, followed by its attribute if it has one.
+/// The failure's text, followed by its attribute if it has one, or by its cause if it is a DFileException.
 std::string describe(const std::exception& failure);
 
 /// A failure's own text, which says what failed, followed by the reason that the system gave, if any.
 std::string withCause(std::string text, std::string_view cause);
 
-/// A file cannot be read or written. The message says only which of the two.
+/// A file cannot be read or written. The message says only which of the two, and the cause says why.
 class DFileException : public DException {
 public:
     DFileException(std::string text, std::string fileName, const DException& cause)

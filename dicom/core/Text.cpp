@@ -37,6 +37,12 @@ std::string toHexString(std::uint32_t number) {
     return digits.data();
 }
 
+std::string offsetText(std::uint64_t offset) {
+    std::array<char, sizeof "0xFFFFFFFFFFFFFFFF"> digits;
+    std::snprintf(digits.data(), digits.size(), "0x%08llX", static_cast<unsigned long long>(offset));
+    return digits.data();
+}
+
 std::string printableBytes(std::string_view bytes) {
     std::string shown;
     for (const char c : bytes)

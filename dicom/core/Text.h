@@ -34,6 +34,10 @@ std::string concatNumber(std::string_view text, std::int64_t number);
 /// Eight upper-case digits.
 std::string toHexString(std::uint32_t number);
 
+/// An offset in a file or a stream in upper-case hexadecimal, "0x" and at least eight digits: as many as it
+/// needs, so that one past 4 GiB is whole.
+std::string offsetText(std::uint64_t offset);
+
 std::string toString(std::integral auto number) {
     return intToString(number);
 }

@@ -2,7 +2,6 @@
 
 #include "dicom/core/DBinaryFileStream.h"
 #include "dicom/core/DStreamMeter.h"
-#include "dicom/core/Log.h"
 #include "dicom/object/AbstractSOPCommonMod.h"
 #include "dicom/object/DICOMFileMetaInformationMod.h"
 #include "dicom/object/Library.h"
@@ -22,7 +21,6 @@ auto reportingAs(const char* failureText, const std::string& fileName, Operation
     try {
         return operation();
     } catch (const DException& failure) {
-        logException(failure);
         throw DFileException(failureText, fileName, failure);
     }
 }
@@ -102,8 +100,10 @@ void DFileContext::readHeader(DStreamBase& stream, FileMetaUIDs& uids) const {
     // Else the read of the preamble would fail at position 0, which says nothing of the cause.
     if (stream.atEnd())
         throw DException("the file is empty");
+    stream.beginPart(StreamPart::Preamble, 0);
     stream.skip(preamble.size());
     std::remove_const_t<decltype(magic)> found;
+    stream.beginPart(StreamPart::Magic, preamble.size());
     stream.read(found.data(), found.size());
     if (found != magic)
         throw DException(fileName + ": file format is not DICOM compliant");

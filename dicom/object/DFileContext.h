@@ -15,7 +15,8 @@ struct FileMetaUIDs {
 
 /// Reads and writes one Part 10 file: a preamble, "DICM", the meta group, and the data set.
 ///
-/// The cause of a failure is logged, and thrown within a DFileException.
+/// A failure is thrown as a DFileException, which holds its cause, so that whoever reports it does so in
+/// one line.
 class DFileContext {
 public:
     /// A file of the store is reached through Library::storedFile, which refuses links; a file that the

@@ -38,6 +38,14 @@ DFileContext Library::storedFile(const UI& uid) const {
     return DFileContext(storagePath(uid), platform::Links::Refuse);
 }
 
+UI Library::uidOfStoredFile(const std::string& fileName) {
+    try {
+        return UI(fileName);
+    } catch (const DVREncodingException&) {
+        throw DException("its name is not a UID");
+    }
+}
+
 Library& library() {
     if (!current)
         throw std::logic_error("the DICOM library has not been started");

@@ -30,6 +30,9 @@ public:
     /// place could hand out any file of the machine as this instance.
     DFileContext storedFile(const UI& uid) const;
 
+    /// The UID that names a file of the store. Throws DException for a name that is none, such as "MR02.dcm".
+    static UI uidOfStoredFile(const std::string& fileName);
+
     const UI implementationClassUID = "1.2.840.69";
     const SH implementationVersionName = "QUARNEX_KTB_13";
     const std::string uidRoot = "1.2.840.696969";

@@ -1,6 +1,7 @@
 // The pool's files: finding them at start-up, loading instances from them, and moving instances out.
 
 #include "dicom/core/Log.h"
+#include "dicom/core/Text.h"
 #include "dicom/object/DFileContext.h"
 #include "dicom/object/Library.h"
 
@@ -29,9 +30,10 @@ void ObjectPool::scanStore() {
         if (name.starts_with('.') || !name.starts_with(prefix))
             continue;
         try {
-            registerStoredFile(name.substr(prefix.size()));
+            registerStoredFile(Library::uidOfStoredFile(name.substr(prefix.size())));
         } catch (const std::exception& failure) {
-            log("DApplication: ignoring " + name + " in the storage folder: " + failure.what());
+            log("DApplication: ignoring " + printableBytes(name) +
+                " in the storage folder: " + describe(failure));
         }
     }
 }

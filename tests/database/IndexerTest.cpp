@@ -99,6 +99,7 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     store("1.3");
     writeFile(folder / "object-pool/1.1", readFile(folder / "object-pool/1.2").substr(0, 400));
     writeFile(folder / "object-pool/notes.txt", "not an image");
+    writeFile(folder / "object-pool/1.4\nkelvane-index: cannot enter \x1B[2J", "not an image");
     writeFile(folder / "object-pool/.1.4.777", "still arriving");
     store("1.5", [](DataSet& image) { image.set(attr::SOPInstanceUID, "1.3"); });
     store("1.6", [](DataSet& image) { image.set(attr::StudyInstanceUID, ""); });
@@ -109,22 +110,30 @@ TEST_P(Indexer, AddsWhatIsNewAndReportsWhatItCannotReadOrFind) {
     storeSending("3.1", attr::PatientsName, "AB_CD", "AB\\CD");
     store("3.2", [](DataSet& image) { image.set(attr::PatientID, "SMITH,J"); });
 
-    EXPECT_THAT(index(),
-                AllOf(HasSubstr("cannot enter object-pool/1.1"), HasSubstr("notes.txt"),
-                      HasSubstr("object-pool/1.5: its SOPInstanceUID is 1.3"),
-                      HasSubstr("object-pool/1.6: it has no StudyInstanceUID"),
-                      HasSubstr("object-pool/1.7: Cannot open file: object-pool/1.7 is not a regular file"),
-                      HasSubstr("object-pool/1.8: Cannot open file: object-pool/1.8 is not a regular file"),
-                      HasSubstr("object-pool/1.9: Cannot open file: object-pool/1.9 is not a regular file"),
-                      HasSubstr("object-pool/3.1: VR Encoding Protocol not met:unexpected character "
-                                "repertoire [(0010,0010) PatientsName]"),
-                      HasSubstr("object-pool/3.2: its ID holds a comma, which a key takes for a list "
-                                "[(0010,0020) PatientID]"),
-                      EndsWith("2 added, 0 already known, 9 left out\n")));
+    const std::string output = index();
+    EXPECT_THAT(
+        output,
+        AllOf(HasSubstr("cannot enter object-pool/1.1: DStream Read Error: read failed at position "
+                        "0x00000190: the file ends inside the"),
+              HasSubstr("cannot enter object-pool/notes.txt: its name is not a UID\n"),
+              HasSubstr("cannot enter object-pool/1.4\\x0Akelvane-index: cannot enter \\x1B[2J: its name "
+                        "is not a UID\n"),
+              HasSubstr("object-pool/1.5: its SOPInstanceUID is 1.3"),
+              HasSubstr("object-pool/1.6: it has no StudyInstanceUID"),
+              HasSubstr("object-pool/1.7: Cannot open file: object-pool/1.7 is not a regular file"),
+              HasSubstr("object-pool/1.8: Cannot open file: object-pool/1.8 is not a regular file"),
+              HasSubstr("object-pool/1.9: Cannot open file: object-pool/1.9 is not a regular file"),
+              HasSubstr("object-pool/3.1: VR Encoding Protocol not met:unexpected character "
+                        "repertoire [(0010,0010) PatientsName]"),
+              HasSubstr("object-pool/3.2: its ID holds a comma, which a key takes for a list "
+                        "[(0010,0020) PatientID]"),
+              EndsWith("2 added, 0 already known, 10 left out\n")));
+    // A line for each file left out, and the summary.
+    EXPECT_EQ(std::ranges::count(output, '\n'), 11) << output;
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     store("1.4", [](DataSet& image) { image.set(attr::SeriesInstanceUID, "1.2.3.9"); });
-    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 9 left out\n"));
+    EXPECT_THAT(index(), EndsWith("1 added, 2 already known, 10 left out\n"));
     EXPECT_EQ(rowCounts(), "1|1|2|3\n");
 }
 

@@ -178,10 +178,18 @@ TEST_F(DicomDocument, AFailureNamesTheFileAndItsCause) {
         {made("private", "image.SOPClassUID = '1.2.3.4'"), "Unknown SOP Class UID: 1.2.3.4 is not supported"},
         {made("incomplete", "del image.Columns"), "Data Element Type Protocol not met [(0028,0011) Columns]"},
     };
+    const auto isFailure = [](const std::string& line) { return line.starts_with("Exception caught: "); };
     for (const auto& [path, cause] : cases) {
         dialogs.expectMessage(
             std::string("DFileContext: error reading file\n\n").append(path).append("\n").append(cause));
+        const std::size_t before = dicom::logLines().size();
         openFile(path);
+        // Standard error has one line, which names the file too.
+        const std::vector<std::string> lines = dicom::logLines();
+        EXPECT_EQ(std::count_if(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(), isFailure),
+                  1);
+        EXPECT_EQ(lines.back(),
+                  "Exception caught: DFileContext: error reading file: " + cause + "; file " + path);
     }
     dialogs.expectMessage("The image has no size\n\n" + folder / "empty");
     openFile(made("empty", "image.Rows = 0"));

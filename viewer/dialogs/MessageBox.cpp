@@ -14,8 +14,11 @@ void showMessage(QWidget* parent, const QString& text) {
 }
 
 void showFailure(QWidget* parent, const std::exception& failure, const QString& file) {
-    QString text = QString::fromStdString(dicom::describe(failure)) + "\n\n" + file;
-    if (const auto* fileFailure = dynamic_cast<const dicom::DFileException*>(&failure))
+    // A file's failure says what failed above the file, and why below it.
+    const auto* fileFailure = dynamic_cast<const dicom::DFileException*>(&failure);
+    QString text =
+        QString::fromStdString(fileFailure ? fileFailure->message : dicom::describe(failure)) + "\n\n" + file;
+    if (fileFailure)
         text += "\n" + QString::fromStdString(fileFailure->cause);
     showMessage(parent, text);
 }

@@ -1,6 +1,7 @@
 #include "viewer/frames/CMainFrame.h"
 
 #include "dicom/core/Log.h"
+#include "dicom/core/Text.h"
 #include "viewer/annotation/CAnnoFrame.h"
 #include "viewer/dialogs/CBrowserDlg.h"
 #include "viewer/dialogs/CMonitorSetupDlg.h"
@@ -83,11 +84,12 @@ void CMainFrame::Worklist() {
 
 void CMainFrame::OpenSeriesInPane(const ImageDetails& details) {
     auto opened = std::make_unique<SeriesDocManager>(currentPane_, *centralWidget());
+    const std::string file = QFile::encodeName(details.filePathText).toStdString();
     const auto report = [&](const std::exception& failure) {
-        dicom::logException(failure);
+        dicom::logException(failure, "file " + dicom::printableBytes(file));
         showFailure(this, failure, details.filePathText);
     };
-    if (opened->openFiles({QFile::encodeName(details.filePathText).toStdString()}, report) == 0)
+    if (opened->openFiles({file}, report) == 0)
         return;
 
     cine_.StopCine();

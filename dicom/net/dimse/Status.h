@@ -27,7 +27,11 @@ enum class Status : std::uint16_t {
 class DServiceException : public DException {
 public:
     DServiceException(Status status, std::string text) : DException(std::move(text)), status(status) {}
-    DServiceException(Status status, const DException& failure) : DException(failure), status(status) {}
+    DServiceException(Status status, const DException& failure) : DException(failure), status(status) {
+        // What a file's failure says of its cause is not lost with its class.
+        if (dynamic_cast<const DFileException*>(&failure))
+            message = describe(failure);
+    }
 
     Status status;
 };

@@ -300,7 +300,10 @@ TEST(ElementCoding, ADataSetOrItemEndsInZeroBytesAndRefusesOthersThatMakeNoEleme
         {name + std::string(8, '\0') + uid, noElement("the file", "0000000C", "20 bytes")},
         {studies(std::string(8, '\0') + uid) + name,
          noElement("the item", "00000010", "20 bytes") + " [(0008,1110) ReferencedStudySequence]"},
-        {name + bytes("09 00 10 00 04 00 00 00  'AB'"), noElement("the file", "0000000C", "10 bytes")},
+        {name + bytes("09 00 10 00 04 00 00 00  'AB'"),
+         "DStream Read Error: read failed at position 0x00000014: the file ends inside the value of the "
+         "element "
+         "at offset 0x0000000C [(0009,0010)]"},
         {studies(uid + "AA") + name,
          noElement("the item", "0000001C", "2 bytes") + " [(0008,1110) ReferencedStudySequence]"},
     };

@@ -87,7 +87,8 @@ TEST(SequenceCoding, BrokenStructureIsRefused) {
         {swallowingName(openItem(classUID + name)), misplaced},
         {open(studies) + classUID + endOfSequence, misplaced},
         {open(studies) + open(itemTag) + classUID + endOfSequence, misplaced},
-        {open(studies) + item(classUID), misplaced},
+        {open(studies) + item(classUID),
+         misplaced + ": the file ends inside the value of the element at offset 0x00000000"},
         {bytes("08 00 10 11 20 00 00 00  FE FF 00 E0 18 00 00 00") + classUID, misplaced},
         {bottomless, "Sequences are nested too deeply"},
     };

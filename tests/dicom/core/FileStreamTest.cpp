@@ -78,7 +78,7 @@ TEST(FileStream, SaysWhatFailed) {
     input.skip(140);
     std::array<char, 2> two{};
     EXPECT_THAT([&] { input.read(two.data(), two.size()); },
-                failsWith("DStream Read Error: read failed at position 0x0000008C"));
+                failsWith("DStream Read Error: read failed at position 0x0000008C: the file ends"));
     EXPECT_THAT([&] { input.write(two.data(), two.size()); },
                 failsWith("DStream Write Error:Stream not in output mode"));
 

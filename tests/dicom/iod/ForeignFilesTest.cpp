@@ -126,8 +126,10 @@ TEST_F(ForeignFiles, AreRefusedForAReasonThatIsLogged) {
     };
     for (const auto& [name, reason] : refusals) {
         DFileContext file(pydicomFile(name), platform::Links::Follow);
-        EXPECT_THAT([&] { file.read(); }, failsWith("DFileContext: error reading file"));
-        EXPECT_THAT(logLines().back(), testing::HasSubstr(reason));
+        EXPECT_THAT([&] { file.read(); },
+                    testing::Throws<DFileException>(testing::AllOf(
+                        testing::Field(&DFileException::message, "DFileContext: error reading file"),
+                        testing::Field(&DFileException::cause, testing::HasSubstr(reason)))));
     }
 }
 

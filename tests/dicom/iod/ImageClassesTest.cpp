@@ -109,6 +109,55 @@ TEST_F(ImageClasses, NameThePixelDataOfAFileThatEndsBeforeThem) {
     }
 }
 
+TEST_F(ImageClasses, ReadAFileCutShortAsEndingInsideThePartThatItCuts) {
+    const std::string ct = readFile(pydicomFile("test_files/CT_small.dcm"));
+    const std::string jpeg = readFile(pydicomFile("test_files/JPEG-lossy.dcm"));
+    const std::string readFailure = "DStream Read Error: read failed at position 0x";
+    // CT_small's Pixel Data, in explicit VR, have their header at 0x1890; JPEG-lossy's Source Image Sequence
+    // and Pixel Data, of undefined length, at 0x354 and 0xBA2, with fragments from 0xBAE on.
+    const std::tuple<const std::string&, std::size_t, std::string> cases[] = {
+        {ct, 4, readFailure + "00000000: the file ends inside its preamble"},
+        {ct, 130, readFailure + "00000080: the file ends inside the \"DICM\" after its preamble"},
+        {ct, 132,
+         "Data Element Type Protocol not met: the file ends before its meta group ends "
+         "[(0002,0000) GroupLength]"},
+        {ct, 140,
+         readFailure + "0000008C: the file ends inside the value of the element at offset 0x00000084 "
+                       "[(0002,0000) GroupLength]"},
+        {ct, 150, "the file ends inside the header of the element at offset 0x00000090"},
+        {ct, 154,
+         readFailure + "00000098: the file ends inside the header of the element at offset 0x00000090 "
+                       "[(0002,0001) FileMetaInformationVersion]"},
+        {ct, 0x8AA,
+         readFailure + "000008A0: the file ends inside the value of the element at offset "
+                       "0x00000898 [(0020,000D) StudyInstanceUID]"},
+        {ct, 0x1899,
+         readFailure + "00001898: the file ends inside the header of the element at offset "
+                       "0x00001890 [(7FE0,0010) PixelData]"},
+        {ct, 0x1900,
+         readFailure + "0000189C: the file ends inside the value of the element at offset "
+                       "0x00001890 [(7FE0,0010) PixelData]"},
+        {jpeg, 0x360,
+         "Data Element Type Protocol not met: the file ends inside the value of the element at "
+         "offset 0x00000354 [(0008,2112) SourceImageSequence]"},
+        {jpeg, 0xBB6,
+         "Item Encoding Protocol not met: the file ends inside the value of the element at offset "
+         "0x00000BA2 [(7FE0,0010) PixelData]"},
+        {jpeg, 0xBC8,
+         readFailure + "00000BBE: the file ends inside the value of the item at offset "
+                       "0x00000BB6 [(7FE0,0010) PixelData]"},
+    };
+    const std::string file = folder / "image";
+    for (const auto& [whole, size, cause] : cases) {
+        SCOPED_TRACE(size);
+        writeFile(file, whole.substr(0, size));
+        EXPECT_THAT([&] { DFileContext(file, platform::Links::Follow).read(); },
+                    testing::Throws<DFileException>(testing::Field(&DFileException::cause, cause)));
+        EXPECT_THAT([&] { DFileContext(file, platform::Links::Follow).readAttributes(); },
+                    testing::Throws<DFileException>(testing::Field(&DFileException::cause, cause)));
+    }
+}
+
 TEST_F(ImageClasses, HoldASharedAttributeOnceAndReachItThemselves) {
     SCImageIOD capture;
     AbstractSCImageEquipmentMod& equipment = capture;

@@ -440,13 +440,13 @@ TEST_F(Store, SaysOutOfResourcesWhenTheFileCannotBeWritten) {
                   failures,
                   [](const std::string& line) { return line.find("File too large") != std::string::npos; }),
               1);
-    EXPECT_THAT(std::vector(failures.end() - 2, failures.end()),
-                ElementsAre(testing::AllOf(
-                                testing::StartsWith(
-                                    "Exception caught: DStream Write Error: write failed at position 0x"),
-                                testing::EndsWith(": " + application.storagePath(uid) + ": File too large")),
-                            "Exception caught: DFileContext: error writing file; peer \"PEER\" at " +
-                                peer.address() + ", image " + uid.text));
+    EXPECT_THAT(
+        failures.back(),
+        testing::AllOf(testing::StartsWith("Exception caught: DFileContext: error writing file: DStream "
+                                           "Write Error: write failed at position 0x"),
+                       testing::EndsWith(": " + application.storagePath(uid) +
+                                         ": File too large; peer \"PEER\" at " + peer.address() + ", image " +
+                                         uid.text)));
 
     fs::remove_all(application.storageDir);
     EXPECT_EQ(store(good), 0xA700);

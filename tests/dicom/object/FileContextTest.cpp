@@ -87,11 +87,12 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string(200, 'x'), path + ": file format is not DICOM compliant"},
         {good.substr(0, good.size() - 12),
-         "Data Element Type Protocol not met [(0002,0012) ImplementationClassUID]"},
+         "Data Element Type Protocol not met: the file ends before its meta group ends "
+         "[(0002,0012) ImplementationClassUID]"},
         {"", "the file is empty"},
-        {good + bytes("09 00 01 10 04 00 00 00"),
-         "the file ends inside an element at offset 0x000000F2, or holds 8 bytes after its last element "
-         "that make no element"},
+        {good + bytes("09 00 01 10 04 00 00 00"), "DStream Read Error: read failed at position 0x000000FA: "
+                                                  "the file ends inside the value of the element "
+                                                  "at offset 0x000000F2 [(0009,1001)]"},
         {good + bytes("09 00 01 10 04 00"),
          "the file ends inside an element at offset 0x000000F2, or holds 6 bytes after its last element "
          "that make no element"},
@@ -103,7 +104,9 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
         {fileOf(implicitUID, bytes("02 00 10 00 'UI' 14 00 '1.2.840.10008.1.2.2' 00")),
          "Data Element Type Protocol not met:out of order or repeated [(0002,0010) TransferSyntaxUID]"},
         {good + bytes("E0 7F 10 00 00 00 00 80") + std::string(800, 'x'),
-         "DStream Read Error: read failed at position 0x000000FA [(7FE0,0010) PixelData]"},
+         "DStream Read Error: read failed at position 0x000000FA: the file ends inside the value of the "
+         "element "
+         "at offset 0x000000F2 [(7FE0,0010) PixelData]"},
     };
     // Zero bytes after the last element pad the file, as on a disc.
     EXPECT_EQ(read(good + std::string(10, '\0'))->getSOPInstanceUID().text, "1.22");
@@ -112,7 +115,6 @@ TEST_F(FileContext, AFailedReadTellsItsCauseAndLeavesThePoolAsItWas) {
         test::writeFile(path, content);
         EXPECT_THAT([&] { DFileContext(path, platform::Links::Follow).read(); },
                     failsWith("DFileContext: error reading file"));
-        EXPECT_EQ(logLines().back(), "Exception caught: " + cause);
         EXPECT_THAT([&] { DFileContext(path, platform::Links::Follow).read(); },
                     Throws<DFileException>(
                         AllOf(Field(&DFileException::fileName, path), Field(&DFileException::cause, cause))));

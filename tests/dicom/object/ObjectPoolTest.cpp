@@ -1,6 +1,7 @@
 #include "dicom/object/DFileContext.h"
 #include "tests/dicom/object/SampleLibraryTest.h"
 
+#include <ranges>
 #include <set>
 #include <thread>
 
@@ -113,7 +114,8 @@ TEST_F(Pool, PassesOverAKeptInstanceForAsLongAsItCannotBeWritten) {
 
     pool.memoryLimit = 0;
     EXPECT_EQ(patientOf("9"), "Doe");
-    EXPECT_THAT(logLines(), testing::Contains("Exception caught: DFileContext: error writing file"));
+    EXPECT_THAT(logLines(), testing::Contains(testing::StartsWith(
+                                "Exception caught: DFileContext: error writing file: DStream Write Error:")));
     EXPECT_TRUE(wasMovedOut("2"));
     EXPECT_EQ(patientOf("1"), "Unwritable");
 
@@ -261,15 +263,29 @@ TEST_F(Pool, NoKeptInstanceStandsForAStoredFileAndDiscardingOneLeavesTheFileKnow
 
 TEST_F(Pool, TheScanPassesOverWhatIsNotAStoredInstance) {
     application.storedFile("1.1").write(*newImage("1.1"));
-    for (const char* stray : {"readme.txt", "1.2", "1.3/inside", ".1.4.123"})
+    for (const char* stray : {"readme.txt", "1.2", "1.3/inside", ".1.4.123", "1.5\nDApplication: forged"})
         test::writeFile(application.storageDir + stray, "stray");
 
+    const std::size_t linesBefore = logLines().size();
     pool.scanStore();
     EXPECT_TRUE(pool.contains("1.1"));
     EXPECT_FALSE(pool.contains("1.2"));
     EXPECT_FALSE(pool.contains("1.3"));
     EXPECT_EQ(pool.used(), 0U);
-    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("ignoring readme.txt")));
+    // A line for each on standard error.
+    const std::string ignoring = "DApplication: ignoring ";
+    std::vector<std::string> lines;
+    std::ranges::copy_if(logLines() | std::views::drop(linesBefore), std::back_inserter(lines),
+                         [](const std::string& line) { return !line.starts_with("DStream: "); });
+    EXPECT_THAT(
+        lines,
+        testing::UnorderedElementsAre(
+            ignoring + "readme.txt in the storage folder: its name is not a UID",
+            ignoring + "1.2 in the storage folder: DFileContext: error reading file: DStream Read Error: "
+                       "read failed at position 0x00000000: the file ends inside its preamble",
+            ignoring + "1.3 in the storage folder: DFileContext: error reading file: Cannot open file: " +
+                application.storageDir + "1.3 is not a regular file",
+            ignoring + "1.5\\x0ADApplication: forged in the storage folder: its name is not a UID"));
 }
 
 TEST_F(Pool, NewUIDsAreWellFormedAndNeverRepeat) {
