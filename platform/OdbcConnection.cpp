@@ -184,11 +184,22 @@ void OdbcConnection::transaction(const std::function<void()>& work) {
         work();
         connection_->check(SQLEndTran(SQL_HANDLE_DBC, connection_->get(), SQL_COMMIT));
     } catch (...) {
+        // The engine may have undone the transaction itself, as SQLite does on a full disk. Then ending it
+        // fails too, saying only that there is none, and the failure that undid it is the one to report,
+        // unless the connection stays in a mode in which no later statement would take effect.
         SQLEndTran(SQL_HANDLE_DBC, connection_->get(), SQL_ROLLBACK);
-        setAutoCommit(true);
+        SQLSetConnectAttr(connection_->get(), SQL_ATTR_AUTOCOMMIT, integerAttribute(SQL_AUTOCOMMIT_ON), 0);
+        if (!isAutoCommitting())
+            setAutoCommit(true);
         throw;
     }
     setAutoCommit(true);
+}
+
+bool OdbcConnection::isAutoCommitting() const {
+    SQLULEN mode = SQL_AUTOCOMMIT_OFF;
+    connection_->check(SQLGetConnectAttr(connection_->get(), SQL_ATTR_AUTOCOMMIT, &mode, 0, nullptr));
+    return mode == SQL_AUTOCOMMIT_ON;
 }
 
 void OdbcConnection::setAutoCommit(bool on) {

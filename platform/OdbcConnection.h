@@ -51,6 +51,7 @@ private:
     class Handle;
 
     void setAutoCommit(bool on);
+    bool isAutoCommitting() const;
 
     std::unique_ptr<Handle> environment_;
     std::unique_ptr<Handle> connection_;

@@ -78,6 +78,25 @@ TEST_P(EitherEngine, UndoesAFailedTransactionAndGoesOn) {
     EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
 }
 
+// SQLite undoes a transaction itself when the disk is full, so that ending it finds none to end.
+TEST(DataSource, NamesAFullDiskAsTheCauseOfAFailedTransactionAndGoesOn) {
+    const DataSource source(Engine::SQLite);
+    OdbcConnection connection = connect();
+    connection.execute("PRAGMA max_page_count = " +
+                       valueOf(connection, "page_count FROM pragma_page_count()"));
+    const auto fill = [&] {
+        for (int row = 0; row < 100; ++row)
+            connection.execute("INSERT INTO PATIENT (PPATIENTID, PSURNAME) VALUES ('" + std::to_string(row) +
+                               "', '" + std::string(255, 'x') + "')");
+    };
+    EXPECT_THAT([&] { connection.transaction(fill); },
+                ThrowsMessage<OdbcError>(HasSubstr("database or disk is full")));
+
+    connection.execute("PRAGMA max_page_count = 1000000");
+    connection.execute("INSERT INTO PATIENT (PPATIENTID) VALUES ('kept')");
+    EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
+}
+
 TEST(DataSource, SQLiteLooksUpTheStartOfAPatternInAnIndex) {
     const DataSource source(Engine::SQLite);
     std::string plan;
