@@ -132,7 +132,8 @@ TEST_P(Indexer, TheCommandThatTheServerGivesRunsInTheServersFolder) {
     store("1.2");
     const std::filesystem::path settings = std::getenv("ODBCINI");
     const std::filesystem::path previous = std::filesystem::current_path();
-    // As the server gives it, wherever it runs, with ODBCINI as it was set for the server.
+    // As the server gives it, wherever it runs, with ODBCINI as it was set for the server, and pasted in
+    // another folder.
     const std::pair<std::string, std::string> cases[] = {
         {"var", "var/odbc.ini"},
         {"it's here", folder / "it's here/odbc.ini"},
@@ -146,7 +147,7 @@ TEST_P(Indexer, TheCommandThatTheServerGivesRunsInTheServersFolder) {
         ::setenv("ODBCINI", settings.c_str(), true);
         std::filesystem::current_path(previous);
 
-        const CommandResult run = runCommand("cd " + folder / "" + " && " + command);
+        const CommandResult run = runCommand("cd / && " + command);
         EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.output;
         EXPECT_THAT(run.output, EndsWith(std::to_string(added) + " added, " + std::to_string(1 - added) +
                                          " already known, 0 left out\n"))

@@ -51,10 +51,9 @@ private:
     QueryLevel level_ = QueryLevel::Patient;
 };
 
-/// The command that brings the data source up to date, which a failure of a source made by an earlier version
-/// gives: the indexer beside `program`, with the odbc.ini that this process reads, as words of the shell that
-/// work from any folder. The indexer has to be started in the server's folder all the same, to find its
-/// store.
+/// The command that brings the data source up to date, which a source made by an earlier version is answered
+/// with: the indexer beside `program`, with the odbc.ini that this process reads, started in this process's
+/// folder, where it finds the store. It is words of the shell that work from any folder.
 std::string indexerCommand(const std::filesystem::path& program);
 
 } // namespace dicom
