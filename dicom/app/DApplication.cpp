@@ -5,6 +5,7 @@
 #include "dicom/core/Log.h"
 #include "dicom/core/StringValues.h"
 #include "dicom/core/Text.h"
+#include "dicom/net/query/QueryDatabase.h"
 #include "dicom/object/UIDGenerator.h"
 
 #include <cstdio>
@@ -129,6 +130,7 @@ void DApplication::init(StorageMode mode,
         log("DApplication: cannot use the storage folder " + storageDir + ": " + failure.code().message());
     }
     listenerThread.emplace(serverSettings());
+    reportRowsOfOtherRules();
 }
 
 ServerSettings DApplication::serverSettings() const {

@@ -123,6 +123,26 @@ platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
     return database;
 }
 
+void reportRowsOfOtherRules() {
+    try {
+        const DatabaseLogin login = DatabaseLogin::fromEnvironment();
+        platform::OdbcConnection database = QueryDatabase::connect(login);
+        std::string images = "0";
+        database.select("SELECT COUNT(*) FROM " + login.tableName(database, "IMAGE") +
+                            " WHERE ISTAFILENAME <> '' AND ISTAFILENAME NOT LIKE " +
+                            platform::sqlLiteral("%" + currentStampEnd()),
+                        [&](platform::OdbcConnection::Row row) { images = row.front(); });
+        if (images != "0")
+            log("DApplication: the data source holds " + images +
+                " images that another version entered by other rules, and queries answer them as it entered "
+                "them until the indexer enters them again: run " +
+                indexerCommand(runningProgram()));
+    } catch (const platform::OdbcError& failure) {
+        // Each query that fails says why.
+        log(std::string("The data source cannot be read at the start: ") + failure.what());
+    }
+}
+
 void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {
     setFilter(buildWhereClause(extractFindKeys(identifier)));
 }
