@@ -56,8 +56,9 @@ private:
 /// folder, where it finds the store. It is words of the shell that work from any folder.
 std::string indexerCommand(const std::filesystem::path& program);
 
-/// Says on standard error, with the indexer's command, whether the data source holds rows that the rules of
-/// another revision made, which queries answer as those made them until the indexer enters them again.
+/// Says on standard error, with the indexer's command, where the data source holds rows that the rules of
+/// another revision made, which queries answer as those made them until the indexer enters them again. A
+/// source that cannot be read is logged only: each query says so.
 void reportRowsOfOtherRules();
 
 } // namespace dicom
