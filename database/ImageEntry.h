@@ -33,11 +33,6 @@ struct ImageEntry {
     std::vector<TableRow> rows;
 };
 
-/// The revision of the rules by which entryOf() makes the rows of a file. Every row's stamp ends with it, so
-/// that once they change, a row that an earlier version made is no longer current, and the next run enters
-/// its image again. Raise it with every change to what a file's rows hold, such as a new column.
-inline constexpr int entryRevision = 6;
-
 /// Throws DException for what dicom::placeOf() refuses.
 ImageEntry entryOf(const dicom::DataSet& image, const std::string& fileName, const std::string& stamp);
 

@@ -23,6 +23,8 @@ public:
 struct Change {
     std::string name;
     bool isReplacement;
+    /// The file is as it was, and its row was made by the rules of another revision.
+    bool isReentry;
 };
 
 void report(const std::string& name, const std::exception& failure) {
@@ -61,7 +63,8 @@ private:
             if (isCurrent(name, stamp))
                 ++result_.alreadyKnown;
             else
-                changes.push_back({name, !stamp.empty() && !file.stamp.empty()});
+                changes.push_back(
+                    {name, !stamp.empty() && !file.stamp.empty(), file.isEnteredByOtherRules(stamp)});
         }
         std::ranges::stable_sort(changes, {}, [this](const Change& change) { return modified(change.name); });
         return changes;
@@ -71,7 +74,7 @@ private:
     void attempt(const Change& change, std::vector<Change>* blocked) {
         try {
             enter(change);
-            ++result_.added;
+            ++(change.isReentry ? result_.enteredAgain : result_.added);
         } catch (const DException& failure) {
             if (blocked && dynamic_cast<const PlaceTaken*>(&failure))
                 return blocked->push_back(change);

@@ -7,8 +7,10 @@
 namespace database {
 
 struct IndexingResult {
-    /// Images that were entered, for the first time or anew.
+    /// Images that were entered for the first time, or anew since their files were replaced.
     std::size_t added = 0;
+    /// Images whose files are as they were, entered anew by this version's rules.
+    std::size_t enteredAgain = 0;
     std::size_t alreadyKnown = 0;
     /// Links and other files that are not regular, files that are not readable images that a query can find,
     /// and images whose series or study stands under another.

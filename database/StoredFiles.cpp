@@ -1,6 +1,6 @@
 #include "database/StoredFiles.h"
 
-#include "database/ImageEntry.h"
+#include "dicom/net/query/DataSource.h"
 #include "dicom/object/Library.h"
 
 #include <sys/stat.h>
@@ -19,10 +19,17 @@ StoredFile examine(const std::filesystem::path& path) {
     const auto modified =
         std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec);
     return {modified, std::to_string(status.st_ino) + " " + std::to_string(status.st_size) + " " +
-                          std::to_string(modified.count()) + " r" + std::to_string(entryRevision)};
+                          std::to_string(modified.count()) + dicom::currentStampEnd()};
 }
 
 } // namespace
+
+bool StoredFile::isEnteredByOtherRules(std::string_view rowStamp) const {
+    const std::string_view ofFile = std::string_view(stamp).substr(0, stamp.rfind(dicom::currentStampEnd()));
+    return rowStamp == outdatedStamp ||
+           (rowStamp != stamp && rowStamp.starts_with(ofFile) &&
+            (rowStamp.size() == ofFile.size() || rowStamp.substr(ofFile.size()).starts_with(" r")));
+}
 
 std::map<std::string, StoredFile> storedFiles() {
     std::map<std::string, StoredFile> files;

@@ -1,5 +1,6 @@
 #include "database/Upgrade.h"
 
+#include "database/StoredFiles.h"
 #include "dicom/net/query/DataSource.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@ namespace database {
 
 /// postgresql-views.sql, which the build puts into the program.
 extern const char postgresqlViews[];
-
-namespace {
-
-/// The stamp of a row that the indexer is to enter again. No file has it, but it says that the row was made
-/// from one, which a row without a stamp does not.
-constexpr std::string_view outdatedStamp = "outdated";
-
-} // namespace
 
 bool bringUpToDate(platform::OdbcConnection& connection) {
     const dicom::DatabaseLogin login = dicom::DatabaseLogin::fromEnvironment();

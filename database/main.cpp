@@ -48,9 +48,11 @@ int main(int argc, char**) {
         if (database::bringUpToDate(connection))
             std::cout
                 << "Brought a data source of an earlier version up to date: every image is entered again.\n";
-        const auto [added, alreadyKnown, leftOut, refused] = database::indexStore(connection);
-        std::cout << added << " added, " << alreadyKnown << " already known, " << leftOut + refused
-                  << " left out\n";
+        const auto [added, enteredAgain, alreadyKnown, leftOut, refused] = database::indexStore(connection);
+        std::cout << added << " added, ";
+        if (enteredAgain > 0)
+            std::cout << enteredAgain << " entered again by this version's rules, ";
+        std::cout << alreadyKnown << " already known, " << leftOut + refused << " left out\n";
         if (refused > 0)
             return EXIT_FAILURE;
         return leftOut > 0 ? imagesLeftOut : EXIT_SUCCESS;

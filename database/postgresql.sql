@@ -1,6 +1,12 @@
--- A shared data source. A superuser (such as postgres) makes the user that Kelvane logs in as, and a
--- database of that user's; then that user runs this file in it, which makes the tables in a schema of that
--- user's name:
+-- A shared data source. On Debian 12 the database's host needs the package postgresql, and each machine
+-- that runs the server or kelvane-index needs odbc-postgresql, the driver that odbc.ini names as
+-- "PostgreSQL ANSI", and postgresql-client for psql:
+--
+--     sudo apt-get install postgresql                          # on the database's host
+--     sudo apt-get install odbc-postgresql postgresql-client   # where the server runs
+--
+-- A superuser (such as postgres) makes the user that Kelvane logs in as, and a database of that user's; then
+-- that user runs this file in it, which makes the tables in a schema of that user's name:
 --
 --     sudo -u postgres createuser --pwprompt main
 --     sudo -u postgres createdb --owner main --template template0 --encoding SQL_ASCII --locale C quarnexdb

@@ -1,5 +1,7 @@
 #include "platform/OdbcConnection.h"
 
+#include "platform/OdbcSettings.h"
+
 #include <dlfcn.h>
 #include <sql.h>
 #include <sqlext.h>
@@ -7,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <mutex>
 #include <vector>
 
 namespace platform {
@@ -45,6 +46,22 @@ SQLCHAR* inputText(const std::string& text) {
 
 SQLPOINTER integerAttribute(SQLULEN value) {
     return reinterpret_cast<SQLPOINTER>(value);
+}
+
+// The driver manager says the same of a source that no file defines and of a driver that is not installed:
+// that it found no data source of that name.
+void requireInstalledDriver(std::string_view dataSource) {
+    const OdbcSettings settings(dataSource);
+    if (settings.file().empty())
+        throw OdbcSettingsError("neither " + settings.usersFile() + " nor " + settings.systemFile().string() +
+                                " defines the data source " + std::string(dataSource));
+    const std::string driver = settings.value("Driver");
+    if (driver.empty())
+        throw OdbcSettingsError(settings.file().string() + " names no Driver for " + std::string(dataSource));
+    if (!isDriverInstalled(driver))
+        throw OdbcSettingsError("the driver \"" + driver + "\" that " + settings.file().string() +
+                                " names for " + std::string(dataSource) +
+                                " is not installed: odbcinst -q -d lists those that are");
 }
 
 } // namespace
@@ -95,10 +112,7 @@ OdbcConnection::OdbcConnection(std::string_view dataSource,
                                std::string_view user,
                                std::string_view password) {
     keepSettingsLibraryLoaded();
-    // While it makes a connection, the driver manager reads its settings into static buffers without a lock,
-    // so the connections of several threads are made one at a time.
-    static std::mutex connecting;
-    std::unique_lock oneAtATime(connecting);
+    std::unique_lock oneAtATime = lockOdbcSettings();
 
     environment_ = std::make_unique<Handle>(SQL_HANDLE_ENV, nullptr);
     environment_->check(
@@ -107,8 +121,14 @@ OdbcConnection::OdbcConnection(std::string_view dataSource,
     const SQLHDBC handle = connection_->get();
     connection_->check(
         SQLSetConnectAttr(handle, SQL_ATTR_LOGIN_TIMEOUT, integerAttribute(loginTimeoutSeconds), 0));
-    connection_->check(SQLDriverConnect(handle, nullptr, inputText(connectString(dataSource, user, password)),
-                                        SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+    try {
+        connection_->check(SQLDriverConnect(handle, nullptr,
+                                            inputText(connectString(dataSource, user, password)), SQL_NTS,
+                                            nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+    } catch (const OdbcError&) {
+        requireInstalledDriver(dataSource);
+        throw;
+    }
     oneAtATime.unlock();
 
     const auto information = [&](SQLUSMALLINT subject) -> std::string {
@@ -184,11 +204,22 @@ void OdbcConnection::transaction(const std::function<void()>& work) {
         work();
         connection_->check(SQLEndTran(SQL_HANDLE_DBC, connection_->get(), SQL_COMMIT));
     } catch (...) {
+        // The engine may have undone the transaction itself, as SQLite does on a full disk. Then ending it
+        // fails too, saying only that there is none, and the failure that undid it is the one to report,
+        // unless the connection stays in a mode in which no later statement would take effect.
         SQLEndTran(SQL_HANDLE_DBC, connection_->get(), SQL_ROLLBACK);
-        setAutoCommit(true);
+        SQLSetConnectAttr(connection_->get(), SQL_ATTR_AUTOCOMMIT, integerAttribute(SQL_AUTOCOMMIT_ON), 0);
+        if (!isAutoCommitting())
+            setAutoCommit(true);
         throw;
     }
     setAutoCommit(true);
+}
+
+bool OdbcConnection::isAutoCommitting() const {
+    SQLULEN mode = SQL_AUTOCOMMIT_OFF;
+    connection_->check(SQLGetConnectAttr(connection_->get(), SQL_ATTR_AUTOCOMMIT, &mode, 0, nullptr));
+    return mode == SQL_AUTOCOMMIT_ON;
 }
 
 void OdbcConnection::setAutoCommit(bool on) {

@@ -15,6 +15,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A connection that the settings of the driver manager do not allow: no odbc.ini defines the data source, or
+/// the driver that it names is not installed.
+class OdbcSettingsError : public OdbcError {
+public:
+    using OdbcError::OdbcError;
+};
+
 /// One open connection to an ODBC data source. It serves one thread, and never prompts for a login.
 class OdbcConnection {
 public:
@@ -24,7 +31,8 @@ public:
     /// A longer value arrives cut to this many bytes.
     static constexpr std::size_t maxTextLength = 255;
 
-    /// Whatever characters the user name and the password hold, they are never more than that.
+    /// Whatever characters the user name and the password hold, they are never more than that. Throws
+    /// OdbcSettingsError where the failure lies in the settings, and OdbcError for any other.
     OdbcConnection(std::string_view dataSource, std::string_view user, std::string_view password);
     OdbcConnection(const OdbcConnection&) = delete;
     OdbcConnection& operator=(const OdbcConnection&) = delete;
@@ -51,6 +59,7 @@ private:
     class Handle;
 
     void setAutoCommit(bool on);
+    bool isAutoCommitting() const;
 
     std::unique_ptr<Handle> environment_;
     std::unique_ptr<Handle> connection_;

@@ -5,8 +5,11 @@
 #include "dicom/core/Log.h"
 #include "dicom/core/StringValues.h"
 #include "dicom/core/Text.h"
+#include "dicom/net/query/QueryDatabase.h"
 #include "dicom/object/UIDGenerator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,8 +75,13 @@ std::string uidSuffixIn(const SettingsFile& file, const Field& field, std::size_
 
 std::uint64_t bytesIn(const SettingsFile& file, const Field& field) {
     constexpr int megabyte = 20;
+    constexpr std::uint64_t mostMegabytes = std::numeric_limits<std::uint64_t>::max() >> megabyte;
     const auto megabytes = stringToUnsigned<std::uint64_t>(field.text);
-    if (!megabytes || *megabytes > (std::numeric_limits<std::uint64_t>::max() >> megabyte))
+    const bool isWhole = !field.text.empty() &&
+                         std::ranges::all_of(field.text, [](unsigned char c) { return std::isdigit(c); });
+    if (isWhole && (!megabytes || *megabytes > mostMegabytes))
+        throw file.fault(field, "A size is at most " + std::to_string(mostMegabytes) + " megabytes");
+    if (!megabytes)
         throw file.fault(field, "A size is a whole number of megabytes");
     return *megabytes << megabyte;
 }
@@ -129,6 +137,7 @@ void DApplication::init(StorageMode mode,
         log("DApplication: cannot use the storage folder " + storageDir + ": " + failure.code().message());
     }
     listenerThread.emplace(serverSettings());
+    reportRowsOfOtherRules();
 }
 
 ServerSettings DApplication::serverSettings() const {

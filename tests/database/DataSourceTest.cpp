@@ -78,6 +78,25 @@ TEST_P(EitherEngine, UndoesAFailedTransactionAndGoesOn) {
     EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
 }
 
+// SQLite undoes a transaction itself when the disk is full, so that ending it finds none to end.
+TEST(DataSource, NamesAFullDiskAsTheCauseOfAFailedTransactionAndGoesOn) {
+    const DataSource source(Engine::SQLite);
+    OdbcConnection connection = connect();
+    connection.execute("PRAGMA max_page_count = " +
+                       valueOf(connection, "page_count FROM pragma_page_count()"));
+    const auto fill = [&] {
+        for (int row = 0; row < 100; ++row)
+            connection.execute("INSERT INTO PATIENT (PPATIENTID, PSURNAME) VALUES ('" + std::to_string(row) +
+                               "', '" + std::string(255, 'x') + "')");
+    };
+    EXPECT_THAT([&] { connection.transaction(fill); },
+                ThrowsMessage<OdbcError>(HasSubstr("database or disk is full")));
+
+    connection.execute("PRAGMA max_page_count = 1000000");
+    connection.execute("INSERT INTO PATIENT (PPATIENTID) VALUES ('kept')");
+    EXPECT_EQ(source.sql("SELECT PPATIENTID FROM PATIENT"), "kept\n");
+}
+
 TEST(DataSource, SQLiteLooksUpTheStartOfAPatternInAnIndex) {
     const DataSource source(Engine::SQLite);
     std::string plan;
@@ -96,9 +115,38 @@ TEST(DataSource, RefusesAnSQLiteSourceThatDoesNotLoadItsExtension) {
     const std::size_t line = text.find("LoadExt");
     writeFile(settings, text.erase(line, text.find('\n', line) - line));
     EXPECT_THAT([] { QueryDatabase::connect(DatabaseLogin::fromEnvironment()); },
-                ThrowsMessage<OdbcError>(AllOf(HasSubstr("LoadExt in odbc.ini has to name this version's "
-                                                         "kelvane-sqlite.so"),
-                                               HasSubstr("restart the server"))));
+                ThrowsMessage<OdbcError>(AllOf(
+                    HasSubstr("the LoadExt of QUARNEXDB in " + settings.string() + " has to name /"),
+                    HasSubstr("kelvane-sqlite.so, where it names none"), HasSubstr("restart the server"))));
+}
+
+// The driver manager says of each that it finds no data source of that name.
+TEST(DataSource, SaysWhereTheSettingsNameNoDriverThatIsInstalled) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "object-pool");
+    const std::string odbcIni = folder / "odbc.ini";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Driver = PostgreSQL ANSl",
+         "the driver \"PostgreSQL ANSl\" that " + odbcIni + " names for QUARNEXDB is not installed"},
+        {"Driver = /nowhere/psqlodbca.so", "the driver \"/nowhere/psqlodbca.so\" that " + odbcIni},
+        {"Database = quarnexdb", odbcIni + " names no Driver for QUARNEXDB"},
+    };
+    for (const auto& [line, message] : cases) {
+        writeFile(odbcIni, "[QUARNEXDB]\n" + line + "\n");
+        const CommandResult run = runCommand(
+            "cd " + folder / "" + " && ODBCINI=odbc.ini '" KELVANE_BUILD_DIR "/kelvane-index' 2>&1");
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_THAT(run.output, AllOf(HasSubstr("cannot connect to QUARNEXDB: " + message),
+                                      Not(HasSubstr("KELVANE_DB_PASSWORD"))))
+            << line;
+    }
+
+    writeFile(odbcIni, "[OTHER]\nDriver = SQLite3\n");
+    EXPECT_THAT(runCommand("cd " + folder / "" + " && ODBCINI=odbc.ini ODBCSYSINI=" + folder / "system" +
+                           " '" KELVANE_BUILD_DIR "/kelvane-index' 2>&1")
+                    .output,
+                HasSubstr("neither " + odbcIni + " (ODBCINI) nor " + folder / "system/odbc.ini" +
+                          " defines the data source QUARNEXDB"));
 }
 
 TEST(DataSource, RefusesAWrongLoginNamingItsSettingsWithoutShowingThePassword) {

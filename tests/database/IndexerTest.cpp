@@ -1,4 +1,5 @@
 #include "database/ImageEntry.h"
+#include "dicom/core/Log.h"
 #include "dicom/net/query/QueryDatabase.h"
 #include "dicom/object/DFileContext.h"
 #include "tests/dicom/support/Bytes.h"
@@ -141,7 +142,8 @@ TEST_P(Indexer, TheCommandThatTheServerGivesRunsInTheServersFolder) {
     store("1.2");
     const std::filesystem::path settings = std::getenv("ODBCINI");
     const std::filesystem::path previous = std::filesystem::current_path();
-    // As the server gives it, wherever it runs, with ODBCINI as it was set for the server.
+    // As the server gives it, wherever it runs, with ODBCINI as it was set for the server, and pasted in
+    // another folder.
     const std::pair<std::string, std::string> cases[] = {
         {"var", "var/odbc.ini"},
         {"it's here", folder / "it's here/odbc.ini"},
@@ -155,7 +157,7 @@ TEST_P(Indexer, TheCommandThatTheServerGivesRunsInTheServersFolder) {
         ::setenv("ODBCINI", settings.c_str(), true);
         std::filesystem::current_path(previous);
 
-        const CommandResult run = runCommand("cd " + folder / "" + " && " + command);
+        const CommandResult run = runCommand("cd / && " + command);
         EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.output;
         EXPECT_THAT(run.output, EndsWith(std::to_string(added) + " added, " + std::to_string(1 - added) +
                                          " already known, 0 left out\n"))
@@ -466,13 +468,25 @@ TEST_P(Indexer, EntersAgainWhatAnEarlierRevisionOfItsRulesEntered) {
     std::string file = readFile(pathOf("2.1.1"));
     writeFile(pathOf("2.1.1"), file.replace(file.find("SMITH_J"), 7, "SMITH,J"));
     std::filesystem::last_write_time(pathOf("2.1.1"), modified);
-    source.stampAsBefore(database::entryRevision);
+    source.stampAsBefore(dicom::entryRevision);
+    // Until the indexer runs, the server says so at its start, with the command.
+    const auto startLine = [] {
+        reportRowsOfOtherRules();
+        return logLines().back();
+    };
+    EXPECT_THAT(startLine(), AllOf(StartsWith("DApplication: the data source holds 3 images that another "
+                                              "version entered by other rules"),
+                                   HasSubstr(": run cd "), EndsWith("/kelvane-index")));
+    // A file replaced since is an image added, whatever entered its row.
+    storeAs("C", "CAROL", {"3.1.1"});
 
-    EXPECT_THAT(index(), EndsWith("2 added, 0 already known, 1 left out\n"));
+    EXPECT_THAT(index(),
+                EndsWith("1 added, 1 entered again by this version's rules, 0 already known, 1 left out\n"));
     EXPECT_EQ(source.sql("SELECT PSURNAME, PNAME FROM PATIENT WHERE PPATIENTID = 'GB'"),
               "\xCD\xF5|\xAB\x5E\xC3\xF7\n");
     EXPECT_EQ(patients(), "C CAROL: 3.1.1; GB \xCD\xF5: 1.1");
     EXPECT_THAT(index(), EndsWith("0 added, 2 already known, 1 left out\n"));
+    EXPECT_THAT(startLine(), Not(HasSubstr("another version")));
 }
 
 // As from a table that was restored, or a column that was dropped by hand.
@@ -493,7 +507,8 @@ TEST_P(Indexer, EntersEveryImageAgainOnceItAddsAColumnThoughTheRowsBearThisRevis
     writeFile(pathOf("2.1.1"), file.replace(file.find("SMITH_J"), 7, "SMITH,J"));
     std::filesystem::last_write_time(pathOf("2.1.1"), modified);
 
-    EXPECT_THAT(index(), EndsWith("2 added, 0 already known, 1 left out\n"));
+    EXPECT_THAT(index(),
+                EndsWith("0 added, 2 entered again by this version's rules, 0 already known, 1 left out\n"));
     EXPECT_EQ(
         source.sql("SELECT PSURNAME || '^' || PNAME || PNAMEGROUPS FROM PATIENT WHERE PPATIENTID = 'W'"),
         wang + "\n");

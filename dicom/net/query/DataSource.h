@@ -34,6 +34,16 @@ inline constexpr LaterColumn laterColumns[] = {
     {"STUDY", "TCHARACTERSET", "VARCHAR(255)"},
 };
 
+/// The revision of the rules by which the indexer makes the rows of a file. Every row's stamp ends with it,
+/// so that once they change, a row that an earlier version made is no longer current, and the next run enters
+/// its image again. Raise it with every change to what a file's rows hold, such as a new column.
+inline constexpr int entryRevision = 6;
+
+/// How the stamp of a row ends that the rules of entryRevision made.
+inline std::string currentStampEnd() {
+    return " r" + std::to_string(entryRevision);
+}
+
 struct DatabaseLogin {
     /// KELVANE_DB_USER, by default "main", and KELVANE_DB_PASSWORD.
     static DatabaseLogin fromEnvironment();

@@ -2,6 +2,7 @@
 
 #include "dicom/core/Log.h"
 #include "dicom/net/query/Clauses.h"
+#include "platform/OdbcSettings.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,11 +57,10 @@ std::string shellWord(const std::string& text) {
 } // namespace
 
 std::string indexerCommand(const std::filesystem::path& program) {
-    std::string indexer = shellWord((program.parent_path() / indexerName).string());
-    const char* odbcIni = std::getenv("ODBCINI");
-    if (!odbcIni || !*odbcIni)
-        return indexer;
-    return "ODBCINI=" + shellWord(std::filesystem::absolute(odbcIni).string()) + " " + indexer;
+    std::string command = "cd " + shellWord(std::filesystem::current_path().string()) + " && ";
+    if (const char* odbcIni = std::getenv("ODBCINI"); odbcIni && *odbcIni)
+        command += "ODBCINI=" + shellWord(std::filesystem::absolute(odbcIni).string()) + " ";
+    return command + shellWord((program.parent_path() / indexerName).string());
 }
 
 namespace {
@@ -88,16 +88,25 @@ void requireOwnExtension(platform::OdbcConnection& database) {
     } catch (const platform::OdbcError&) {
         return;
     }
-    throw platform::OdbcError(
-        "the SQLite data source takes a quoted name for a text: its LoadExt in odbc.ini has to name this "
-        "version's " +
-        std::string(sqliteExtension) + "; restart the server once it does");
+    const std::filesystem::path program = runningProgram();
+    const std::string extension = program.empty() ? "this version's " + std::string(sqliteExtension)
+                                                  : (program.parent_path() / sqliteExtension).string();
+    const auto lock = platform::lockOdbcSettings();
+    const platform::OdbcSettings settings(dataSourceName);
+    const std::string loaded = settings.value("LoadExt");
+    throw platform::OdbcError("the SQLite data source takes a quoted name for a text: the LoadExt of " +
+                              std::string(dataSourceName) + " in " + settings.file().string() +
+                              " has to name " + extension + ", where it names " +
+                              (loaded.empty() ? "none" : loaded) + "; restart the server once it does");
 }
 
 /// Opens the source, or says which settings gave the login that it refused. The password stays unsaid.
 platform::OdbcConnection open(const DatabaseLogin& login) {
     try {
         return platform::OdbcConnection(dataSourceName, login.user, login.password);
+    } catch (const platform::OdbcSettingsError& failure) {
+        throw platform::OdbcSettingsError("cannot connect to " + std::string(dataSourceName) + ": " +
+                                          failure.what());
     } catch (const platform::OdbcError& failure) {
         throw platform::OdbcError("cannot connect to " + std::string(dataSourceName) + " as \"" + login.user +
                                   "\" (KELVANE_DB_USER) with " +
@@ -112,6 +121,26 @@ platform::OdbcConnection QueryDatabase::connect(const DatabaseLogin& login) {
     platform::OdbcConnection database = open(login);
     requireOwnExtension(database);
     return database;
+}
+
+void reportRowsOfOtherRules() {
+    try {
+        const DatabaseLogin login = DatabaseLogin::fromEnvironment();
+        platform::OdbcConnection database = QueryDatabase::connect(login);
+        std::string images = "0";
+        database.select("SELECT COUNT(*) FROM " + login.tableName(database, "IMAGE") +
+                            " WHERE ISTAFILENAME <> '' AND ISTAFILENAME NOT LIKE " +
+                            platform::sqlLiteral("%" + currentStampEnd()),
+                        [&](platform::OdbcConnection::Row row) { images = row.front(); });
+        if (images != "0")
+            log("DApplication: the data source holds " + images +
+                " images that another version entered by other rules, and queries answer them as it entered "
+                "them until the indexer enters them again: run " +
+                indexerCommand(runningProgram()));
+    } catch (const platform::OdbcError& failure) {
+        // Each query that fails says why.
+        log(std::string("The data source cannot be read at the start: ") + failure.what());
+    }
 }
 
 void QueryDatabase::setFindKeys(const AbstractPatientRootQRMod& identifier) {

@@ -51,10 +51,14 @@ private:
     QueryLevel level_ = QueryLevel::Patient;
 };
 
-/// The command that brings the data source up to date, which a failure of a source made by an earlier version
-/// gives: the indexer beside `program`, with the odbc.ini that this process reads, as words of the shell that
-/// work from any folder. The indexer has to be started in the server's folder all the same, to find its
-/// store.
+/// The command that brings the data source up to date, which a source made by an earlier version is answered
+/// with: the indexer beside `program`, with the odbc.ini that this process reads, started in this process's
+/// folder, where it finds the store. It is words of the shell that work from any folder.
 std::string indexerCommand(const std::filesystem::path& program);
+
+/// Says on standard error, with the indexer's command, where the data source holds rows that the rules of
+/// another revision made, which queries answer as those made them until the indexer enters them again. A
+/// source that cannot be read is logged only: each query says so.
+void reportRowsOfOtherRules();
 
 } // namespace dicom

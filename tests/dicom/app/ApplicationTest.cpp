@@ -145,6 +145,28 @@ TEST_F(StartUp, AFaultShowsEachByteThatIsNotPrintableAsHexAndSaysWhereItIs) {
     }
 }
 
+TEST_F(StartUp, ASizeBeyondItsBoundIsToldSo) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"17592186044415 64", ""},
+        {"17592186044416 64", "A size is at most 17592186044415 megabytes: 17592186044416 (etc/storage.txt, "
+                              "line 1, first limit)"},
+        {"500 99999999999999999999",
+         "A size is at most 17592186044415 megabytes: 99999999999999999999 (etc/storage.txt, line 1, memory "
+         "limit)"},
+        {"500 +64", "A size is a whole number of megabytes: +64 (etc/storage.txt, line 1, memory limit)"},
+    };
+    for (const auto& [text, message] : cases) {
+        test::writeFile("etc/ae-config.txt", "KELVANE " + port + " 1");
+        test::writeFile("etc/storage.txt", text);
+        if (message.empty())
+            EXPECT_EXIT((application.init(), DApplication::fatalExit(true)), testing::ExitedWithCode(0), "")
+                << text;
+        else
+            EXPECT_EXIT(application.init(), testing::ExitedWithCode(255), testing::HasSubstr(message))
+                << text;
+    }
+}
+
 TEST_F(StartUp, AFileInUTF16IsToBeSavedAsUTF8) {
     // As an editor saves "Unicode", in either byte order.
     const std::pair<std::string, std::string> marks[] = {

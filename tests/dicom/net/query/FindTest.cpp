@@ -1,4 +1,4 @@
-#include "database/ImageEntry.h"
+#include "dicom/net/query/DataSource.h"
 #include "tests/dicom/net/query/QueryTest.h"
 #include "tests/dicom/support/Bytes.h"
 #include "tests/support/Command.h"
@@ -396,14 +396,15 @@ TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceU
     send("1.4.1.1", "-m 'PatientName=" + wang + "' -i 'SpecificCharacterSet=ISO_IR 192'");
     outputOf(indexerIn(folder.path()));
     source.dropAll(dicom::laterColumns);
-    source.stampAsBefore(database::entryRevision);
+    source.stampAsBefore(dicom::entryRevision);
 
     Peer peer = associate({.contexts = {{1, findUID}}});
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("PATIENT ")).status(), 0xC000);
     // The indexer is to read the odbc.ini that the server reads.
     // It names the indexer beside the program that runs, so that it works wherever the server runs.
     const std::string command =
-        "ODBCINI=" + std::string(std::getenv("ODBCINI")) + " " +
+        "cd " + std::filesystem::current_path().string() +
+        " && ODBCINI=" + std::string(std::getenv("ODBCINI")) + " " +
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelvane-index").string();
     EXPECT_THAT(lastFailure(), HasSubstr("no column PATIENT.PNAMEGROUPS: run " + command + " to add it"));
     EXPECT_EQ(peer.ask(1, findRequest(), identifier("STUDY ")).status(), 0xC000);
@@ -414,7 +415,8 @@ TEST_P(Find, FailsForPatientsAndStudiesUntilTheIndexerHasBroughtAnEarlierSourceU
     send("1.6.1.1",
          "-m PatientID=Q3 -m PatientName=NEW^ONE -m StudyInstanceUID=1.6 -m SeriesInstanceUID=1.6.1"
          " -m SOPInstanceUID=1.6.1.1");
-    EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("8 added, 0 already known, 0 left out\n"));
+    EXPECT_THAT(outputOf(indexerIn(folder.path())),
+                EndsWith("1 added, 7 entered again by this version's rules, 0 already known, 0 left out\n"));
     expect("PATIENT", {{{"PatientID=Q*"}, {"ISO_IR 192|" + wang + "|Q1|", "Smith^|Q22|", "NEW^ONE|Q3|"}}});
     expect("STUDY", {{{"PatientID=Q1"}, {"ISO_IR 192|||500!|1.4|S4|"}}});
     EXPECT_THAT(outputOf(indexerIn(folder.path())), EndsWith("0 added, 8 already known, 0 left out\n"));
