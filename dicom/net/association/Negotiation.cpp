@@ -5,7 +5,8 @@
 #include "dicom/net/transport/TCP_PDATA.h"
 #include "dicom/object/Library.h"
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 namespace dicom {
 namespace {
@@ -46,7 +47,8 @@ public:
                           " proposed contexts"};
         if (!classes_.empty())
             parts.push_back("abstract syntaxes not supported: " + listed(classes_));
-        for (const auto& [sopClassUID, syntaxes] : syntaxesOfClasses_ | std::views::take(namedAtMost))
+        const std::size_t named = std::min(syntaxesOfClasses_.size(), namedAtMost);
+        for (const auto& [sopClassUID, syntaxes] : std::span(syntaxesOfClasses_).first(named))
             parts.push_back(syntaxes.empty() ? "no transfer syntax proposed for " + sopClassUID
                                              : "no supported transfer syntax for " + sopClassUID + " among " +
                                                    listed(syntaxes));
