@@ -217,7 +217,7 @@ ElementReader ElementReader::valueReader(const ElementHeader& header) const {
     ElementReader reader = *this;
     reader.onlyGroup_.reset();
     // An icon's pixels, in an item, are small, and are read.
-    reader.passesOverValue_ = pixels_ == Pixels::PassedOver && header.tag == pixelDataTag && depth_ == 0;
+    reader.passesOverValue_ = reading_ == Reading::TopLevel && header.tag == pixelDataTag && depth_ == 0;
     if (header.vr() == "UN" && !holdsFragments(header))
         reader.syntax_ = &ImplicitVRLittleEndian::syntax;
     return reader;

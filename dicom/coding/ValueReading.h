@@ -106,6 +106,9 @@ void readValue(ElementReader& reader, const ElementHeader& header, std::list<Ite
                 item.name(failure, content.itemStart());
             throw;
         }
+        // Read and checked as one that is kept, an item that is passed over takes no room beyond its own.
+        if (content.passesOverItems())
+            items.pop_back();
     });
 }
 
