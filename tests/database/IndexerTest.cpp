@@ -188,7 +188,7 @@ TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
     EXPECT_EQ(rowCounts(), "1|1|1|1\n");
 }
 
-// Empty items cost the most memory for their bytes. Holding these would take some 15 MB.
+// Empty items cost the most memory for their bytes. Holding these would take some 10 MB.
 TEST_P(Indexer, PassesOverTheItemsOfAnImageAndRefusesAsManyAsTheServerRefuses) {
     store("1.1");
     const double small = peakMegabytesOfIndexing();
