@@ -13,6 +13,10 @@
 #include "tests/support/DataSource.h"
 #include "tests/support/Ports.h"
 
+#include <malloc.h>
+
+#include <functional>
+#include <iomanip>
 #include <sstream>
 
 namespace {
@@ -134,10 +138,53 @@ void compareRetrieval(bench::Report& report) {
                  {"dcmqrscp", [&] { retrieveAll(port); }}, atMost(1));
 }
 
+/// The indexer reads an image's attributes alone, and passes over its items: of empty ones, which cost a
+/// reader the most memory for their bytes, it holds none, and it refuses more than the server takes.
+void compareIndexerPeaks(bench::Report& report) {
+    const TemporaryFolder folder;
+    const DataSource source(Engine::SQLite);
+    dicom::DApplication library;
+    library.fillRegistry();
+    const SampleImage image;
+    const auto peakOfEntering = [&](const std::function<std::string()>& dataSet) {
+        std::filesystem::remove_all(folder / "object-pool");
+        std::filesystem::create_directory(folder / "object-pool");
+        writeAsFile(image, dataSet(), folder / ("object-pool/" + image.instanceUID.text));
+        // For the same reason, what the data set took goes back to the system first.
+        ::malloc_trim(0);
+        Process indexer(indexerIn(folder.path()) + " >/dev/null 2>&1");
+        indexer.wait();
+        return indexer.peakMegabytes();
+    };
+
+    constexpr std::size_t manyItems = 3'000'000;
+    const double small = peakOfEntering([&] { return withEmptyReferences(image, 0); });
+    const std::pair<std::string, std::function<std::string()>> cases[] = {
+        {"3,000,000 empty items, refused", [&] { return withEmptyReferences(image, manyItems); }},
+        {"99,900, nearly the most that the server takes",
+         [&] { return withEmptyReferences(image, dicom::ElementReader::maxPartsFromPeer - 100); }},
+        {"3,000,000 in a private sequence",
+         [&] {
+             return implicitElement({0x0009, 0x0010}, "KELVANE ") + bytes("09 00 00 10 FF FF FF FF") +
+                    emptyItems(manyItems) + implicitElement(dicom::sequenceDelimiterTag, "") +
+                    withEmptyReferences(image, 0);
+         }},
+    };
+    for (const auto& [what, dataSet] : cases) {
+        const double peak = peakOfEntering(dataSet);
+        std::ostringstream detail;
+        detail << std::fixed << std::setprecision(1) << "(" << peak << " MB against " << small << " MB)";
+        report.figure("indexer's peak memory, an image of " + what + " / one without", peak / small, "x",
+                      atMost(1.5), detail.str());
+    }
+}
+
 } // namespace
 
 int main() {
     bench::Report report;
+    // While this process is small: a child counts what it holds until it begins its program.
+    compareIndexerPeaks(report);
     compareArchiveSizes(report, Engine::SQLite);
     compareArchiveSizes(report, Engine::PostgreSQL);
     compareRetrieval(report);

@@ -65,25 +65,26 @@ void requireKept(const DataSet& original, const DataSet& copy) {
     }
 }
 
-/// The indexer reads only the attributes, and passes over the pixels: it has to take and refuse what reading
-/// takes and refuses, and find the same attributes.
+/// The indexer reads only the attributes, and passes over the pixels and the items: it has to take and refuse
+/// what reading takes and refuses, and find the same attributes, with sequences that hold no items. (It holds
+/// a data set to a peer's limit of parts, which no input of the fuzzer's length reaches.)
 void requirePassedOverAlike(const std::string& path, const SOP* original) {
     std::shared_ptr<const SOP> attributes;
     try {
         attributes = DFileContext(path, platform::Links::Follow).readAttributes();
     } catch (const DException&) {
     }
-    require(!attributes == !original, "passing over the pixels refuses what reading refuses");
+    require(!attributes == !original, "passing over the pixels and items refuses what reading refuses");
     if (!original)
         return;
     const DataSet& read = original->content();
     for (std::size_t row = 0; row < read.table().rows().size(); ++row) {
         const AttributeDescriptor& attribute = *read.table().rows()[row].attribute;
-        if (attribute.tag != pixelDataTag)
-            require(attributes->content().isPresentAt(row) == read.isPresentAt(row) &&
-                        contentOf(attribute, attributes->content().valueAt(row)) ==
-                            contentOf(attribute, read.valueAt(row)),
-                    "passing over the pixels reads " + std::string(attribute.name) + " alike");
+        const AttributeValue& value = attributes->content().valueAt(row);
+        const bool passedOver = attribute.tag == pixelDataTag || value.itemTable();
+        require(attributes->content().isPresentAt(row) == read.isPresentAt(row) &&
+                    (passedOver || contentOf(attribute, value) == contentOf(attribute, read.valueAt(row))),
+                "passing over the pixels and items reads " + std::string(attribute.name) + " alike");
     }
 }
 

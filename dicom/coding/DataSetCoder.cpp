@@ -149,8 +149,8 @@ void encodeDataSet(ElementWriter writer, const DataSet& dataSet) {
     }
 }
 
-void DataSetCoder::decode(DStreamBase& stream, DataSet& dataSet, Pixels pixels) const {
-    ElementReader reader(stream, *syntax_, pixels);
+void DataSetCoder::decode(DStreamBase& stream, DataSet& dataSet, Reading reading) const {
+    ElementReader reader(stream, *syntax_, reading);
     decodeDataSet(reader, dataSet);
 }
 

@@ -26,8 +26,9 @@ public:
     /// Afterwards exactly the attributes that the stream held are present; the others keep their values.
     /// Elements that the class does not hold are dropped, wherever they stand. One that it holds has to
     /// stand above every other that it holds before it in the same data set or item, or it is refused.
-    /// Pixel data that are passed over hold no bytes, and such a data set cannot be encoded.
-    void decode(DStreamBase& stream, DataSet& dataSet, Pixels pixels = Pixels::Read) const;
+    /// Read at its top level, its pixel data hold no bytes and its sequences no items, and such a data set
+    /// cannot be encoded.
+    void decode(DStreamBase& stream, DataSet& dataSet, Reading reading = Reading::Whole) const;
 
     /// Throws, with nothing written, unless canEncode().
     void encode(DStreamBase& stream, const DataSet& dataSet) const;

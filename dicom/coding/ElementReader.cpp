@@ -236,7 +236,7 @@ ElementReader ElementReader::valueReader(const ElementHeader& header) const {
     reader.valueOf_ = StreamPart::ElementValue;
     reader.valueOffset_ = header.offset;
     // An icon's pixels, in an item, are small, and are read.
-    reader.passesOverValue_ = pixels_ == Pixels::PassedOver && header.tag == pixelDataTag && depth_ == 0;
+    reader.passesOverValue_ = reading_ == Reading::TopLevel && header.tag == pixelDataTag && depth_ == 0;
     if (header.vr() == "UN" && !holdsFragments(header))
         reader.syntax_ = &ImplicitVRLittleEndian::syntax;
     return reader;

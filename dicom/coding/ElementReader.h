@@ -15,10 +15,11 @@ namespace dicom {
 
 class AttributeTable;
 
-/// What becomes of the value of a data set's Pixel Data. A reader that wants only the attributes passes over
-/// it by its length: its bytes are framed and checked as they are where they are read, fragments and
-/// delimiters included, but none is kept (OW::passedOver).
-enum class Pixels { Read, PassedOver };
+/// How much of a data set a reader keeps. One that wants only the attributes of the data set itself passes
+/// over its Pixel Data and the items of its sequences: they are framed and checked as they are where they
+/// are kept, fragments, items, values and delimiters included, and count towards the same limits, but none
+/// is kept (OW::passedOver, and a sequence without items).
+enum class Reading { Whole, TopLevel };
 
 /// Finds the elements of one data set or item in a stream, going forward only.
 ///
@@ -47,10 +48,15 @@ public:
     /// XA's six lists of a value for each frame, and a long run has a few thousand frames. It refers to a few
     /// thousand other images at most.
     static constexpr std::size_t maxPartsFromPeer = 100'000;
+    /// What a data set may hold: a peer's is held to maxPartsFromPeer, and so is one read only at its top
+    /// level, a stored image's, so that no image is entered that the server would refuse.
+    static std::size_t maxPartsOf(const DStreamBase& stream, Reading reading) {
+        return stream.comesFromPeer() || reading == Reading::TopLevel ? maxPartsFromPeer : maxParts;
+    }
 
     /// Reads to the end of the stream.
-    ElementReader(DStreamBase& stream, const TransferSyntax& syntax, Pixels pixels = Pixels::Read)
-        : stream_(stream), syntax_(&syntax), pixels_(pixels) {}
+    ElementReader(DStreamBase& stream, const TransferSyntax& syntax, Reading reading = Reading::Whole)
+        : stream_(stream), syntax_(&syntax), reading_(reading) {}
 
     /// Ends at the first tag outside the group, which stays in the stream's look-ahead.
     ElementReader(DStreamBase& stream, const TransferSyntax& syntax, std::uint16_t onlyGroup)
@@ -81,6 +87,8 @@ public:
 
     /// Whether this reads the value of the data set's Pixel Data, and passes over its bytes.
     bool passesOverValue() const { return passesOverValue_; }
+    /// Whether the items that this reads are dropped once they have been read.
+    bool passesOverItems() const { return reading_ == Reading::TopLevel; }
 
     /// Reads the items of a sequence. What `handleItem` leaves of an item is skipped.
     void readSequence(std::uint32_t length, const ItemHandler& handleItem);
@@ -99,8 +107,7 @@ public:
     /// Throws unless `count` more bytes can follow, both within the enclosing item and in the stream.
     void require(std::uint64_t count) const;
 
-    /// Counts towards `maxParts`, or `maxPartsFromPeer`, and throws beyond it. Ask before making room for
-    /// them.
+    /// Counts towards the data set's maxPartsOf(), and throws beyond it. Ask before making room for them.
     void admitParts(std::size_t count);
 
     /// Whether require() can vouch for a length. On a network stream it cannot, until the last fragment.
@@ -182,7 +189,7 @@ private:
     const TransferSyntax* syntax_;
     CharacterCoding characterCoding_ = CharacterCoding::SingleByte;
     std::optional<std::uint16_t> onlyGroup_;
-    Pixels pixels_ = Pixels::Read;
+    Reading reading_ = Reading::Whole;
     bool passesOverValue_ = false;
     /// The stream position at which the innermost item or value of defined length ends.
     std::uint64_t end_ = DStreamBase::noLimit;
@@ -198,7 +205,7 @@ private:
     std::size_t aheadCount_ = 0;
     int depth_ = 0;
     std::size_t parts_ = 0;
-    std::size_t maxParts_ = stream_.comesFromPeer() ? maxPartsFromPeer : maxParts;
+    std::size_t maxParts_ = maxPartsOf(stream_, reading_);
     /// The readers of values and items are copies that count in the reader of their data set.
     std::size_t* partsOfDataSet_ = &parts_;
 };

@@ -11,6 +11,7 @@
 #include "dicom/core/ParsedValues.h"
 
 #include <list>
+#include <optional>
 
 namespace dicom {
 
@@ -95,9 +96,14 @@ void readValue(ElementReader& reader,
 template <class Item>
 void readValue(ElementReader& reader, const ElementHeader& header, std::list<Item>& items) {
     items.clear();
-    reader.readSequence(header.length, [&items](ElementReader& content) {
+    // Items that are passed over are read, and checked as those that are kept, one after another into this
+    // one, which holds no more than the largest of them.
+    std::optional<Item> passedOver;
+    reader.readSequence(header.length, [&items, &passedOver](ElementReader& content) {
         content.admitParts(1);
-        Item& item = items.emplace_back();
+        Item& item = !content.passesOverItems() ? items.emplace_back()
+                     : passedOver               ? *passedOver
+                                                : passedOver.emplace();
         try {
             decodeDataSet(content, item);
         } catch (DException& failure) {

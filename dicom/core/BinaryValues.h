@@ -50,7 +50,7 @@ struct OW {
     const TransferSyntax* rawSyntax = nullptr;
     /// What was read ends in the middle of the last word.
     bool oddLength = false;
-    /// Its bytes were passed over where only an image's attributes were read (Pixels::PassedOver): it holds
+    /// Its bytes were passed over where only an image's attributes were read (Reading::TopLevel): it holds
     /// none of them, and can be neither written nor shown.
     bool passedOver = false;
 };

@@ -26,8 +26,8 @@ public:
     /// The file's object, of the class that its meta group names.
     std::shared_ptr<SOP> read();
 
-    /// As read(), but for a reader that wants only the attributes: the pixel data are passed over by their
-    /// length, and checked as read() checks them (SOP::attributesFromStream).
+    /// As read(), but for a reader that wants only the attributes: the pixel data and the items of sequences
+    /// are passed over, and checked as read() checks them (SOP::attributesFromStream).
     std::shared_ptr<const SOP> readAttributes();
 
     void readMetaOnly(FileMetaUIDs& uids) const;

@@ -40,7 +40,7 @@ std::shared_ptr<const SOP>
 SOP::attributesFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const {
     auto object = instantiate();
     object->setSOPInstanceUID(uid);
-    object->read(stream, transferSyntax, Pixels::PassedOver);
+    object->read(stream, transferSyntax, Reading::TopLevel);
     return object;
 }
 
@@ -53,8 +53,8 @@ UI SOP::storedTransferSyntax() const {
     return rawSyntax ? rawSyntax->uid : ImplicitVRLittleEndian::uid;
 }
 
-void SOP::read(DStreamBase& stream, const UI& transferSyntax, Pixels pixels) {
-    coders().coder(transferSyntax).decode(stream, content(), pixels);
+void SOP::read(DStreamBase& stream, const UI& transferSyntax, Reading reading) {
+    coders().coder(transferSyntax).decode(stream, content(), reading);
 }
 
 void SOP::write(DStreamBase& stream, const UI& transferSyntax) const {

@@ -28,8 +28,9 @@ public:
     std::shared_ptr<SOP> createFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const;
 
     /// The attributes of an instance decoded from the stream as createFromStream() decodes them, but with the
-    /// pixel data passed over by their length (Pixels::PassedOver). The pool does not know it, so that
-    /// nothing that needs the pixels can come to it by its UID, and it cannot be written.
+    /// pixel data and the items of its sequences passed over (Reading::TopLevel), and held to what a peer's
+    /// data set may hold. The pool does not know it, so that nothing that needs the pixels can come to it by
+    /// its UID, and it cannot be written.
     std::shared_ptr<const SOP>
     attributesFromStream(const UI& uid, DStreamBase& stream, const UI& transferSyntax) const;
 
@@ -47,7 +48,7 @@ public:
     /// little endian.
     UI storedTransferSyntax() const;
 
-    void read(DStreamBase& stream, const UI& transferSyntax, Pixels pixels = Pixels::Read);
+    void read(DStreamBase& stream, const UI& transferSyntax, Reading reading = Reading::Whole);
     void write(DStreamBase& stream, const UI& transferSyntax) const;
 
     /// Copies the attributes that are present in the source. Throws std::bad_cast for another IOD.

@@ -84,6 +84,13 @@ protected:
         return output;
     }
 
+    /// The indexer's peak memory in a run.
+    double peakMegabytesOfIndexing() {
+        Process indexer(indexerIn(folder.path()) + " >/dev/null");
+        indexer.wait();
+        return indexer.peakMegabytes();
+    }
+
     std::string rowCounts() {
         return source.sql("SELECT (SELECT count(*) FROM PATIENT), (SELECT count(*) FROM STUDY),"
                           "(SELECT count(*) FROM SERIES), (SELECT count(*) FROM IMAGE)");
@@ -167,13 +174,8 @@ TEST_P(Indexer, TheCommandThatTheServerGivesRunsInTheServersFolder) {
 }
 
 TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
-    const auto peakMegabytes = [&] {
-        Process indexer(indexerIn(folder.path()) + " >/dev/null");
-        indexer.wait();
-        return indexer.peakMegabytes();
-    };
     store("1.1");
-    const double small = peakMegabytes();
+    const double small = peakMegabytesOfIndexing();
 
     // 16384 x 16384 pixels of 16 bits, 512 MiB, nearly all of them in a hole of the file system.
     store("1.2");
@@ -188,13 +190,33 @@ TEST_P(Indexer, ReadsTheAttributesOfAnImageAndPassesOverItsPixels) {
     const std::size_t pixelsStart = file.size() - 48;
     writeFile(pathOf("1.2"), file);
     std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29));
-    EXPECT_LT(peakMegabytes(), small + 16);
+    EXPECT_LT(peakMegabytesOfIndexing(), small + 16);
     EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 
     // A file cut short within its pixels is no image.
     std::filesystem::resize_file(pathOf("1.2"), pixelsStart + (std::size_t{1} << 29) - 1);
     EXPECT_THAT(index(), AllOf(HasSubstr("cannot enter object-pool/1.2: "), EndsWith(" 1 left out\n")));
     EXPECT_EQ(rowCounts(), "1|1|1|1\n");
+}
+
+// Empty items cost the most memory for their bytes. Holding these would take some 10 MB.
+TEST_P(Indexer, PassesOverTheItemsOfAnImageAndRefusesAsManyAsTheServerRefuses) {
+    store("1.1");
+    const double small = peakMegabytesOfIndexing();
+
+    const auto storeWithEmptyItems = [&](const std::string& name, std::size_t count) {
+        const SampleImage image{.instanceUID = UI(name)};
+        writeAsFile(image, withEmptyReferences(image, count), pathOf(name));
+    };
+    // Within the limit, beside the image's lists of texts.
+    storeWithEmptyItems("1.2", ElementReader::maxPartsFromPeer - 100);
+    EXPECT_LT(peakMegabytesOfIndexing(), small + 4);
+    EXPECT_EQ(rowCounts(), "1|1|1|2\n");
+
+    storeWithEmptyItems("1.3", ElementReader::maxPartsFromPeer + 1);
+    EXPECT_THAT(index(), HasSubstr("cannot enter object-pool/1.3: The data set has too many values and items "
+                                   "[(0008,1140) ReferencedImageSequence]\n"));
+    EXPECT_EQ(rowCounts(), "1|1|1|2\n");
 }
 
 TEST_P(Indexer, EntersAwkwardValues) {

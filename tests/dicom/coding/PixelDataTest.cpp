@@ -129,10 +129,10 @@ TEST(PixelData, IsPassedOverByItsLengthAsItIsReadAndCannotThenBeWritten) {
         {ExplicitVRLittleEndian::syntax, bytes("E0 7F 10 00 'OW' 00 00 FF FF FF FF") + items},
         {ImplicitVRLittleEndian::syntax, plain + name},
     };
-    const auto decoded = [](const std::string& element, const TransferSyntax& syntax, Pixels pixels,
+    const auto decoded = [](const std::string& element, const TransferSyntax& syntax, Reading reading,
                             Values& values) -> std::string {
         try {
-            decode(element, values, syntax, pixels);
+            decode(element, values, syntax, reading);
             return "read";
         } catch (const DException& failure) {
             return describe(failure);
@@ -141,8 +141,8 @@ TEST(PixelData, IsPassedOverByItsLengthAsItIsReadAndCannotThenBeWritten) {
     for (const auto& [syntax, element] : cases) {
         Values read;
         Values passed;
-        const std::string outcome = decoded(element, syntax, Pixels::Read, read);
-        EXPECT_EQ(decoded(element, syntax, Pixels::PassedOver, passed), outcome)
+        const std::string outcome = decoded(element, syntax, Reading::Whole, read);
+        EXPECT_EQ(decoded(element, syntax, Reading::TopLevel, passed), outcome)
             << testing::PrintToString(element);
         if (outcome != "read")
             continue;

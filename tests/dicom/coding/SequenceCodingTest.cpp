@@ -26,11 +26,13 @@ const std::string classUID = implicitElement({0x0008, 0x1150}, "1.22");
 const std::string instanceUID = implicitElement({0x0008, 0x1155}, "3.44");
 const std::string frameNumber = implicitElement({0x0008, 0x1160}, "1 ");
 
-Values decoded(const std::string& dataSet) {
+Values decoded(const std::string& dataSet, Reading reading = Reading::Whole) {
     Values values;
-    test::decode(dataSet, values, ImplicitVRLittleEndian::syntax);
+    test::decode(dataSet, values, ImplicitVRLittleEndian::syntax, reading);
     return values;
 }
+
+constexpr Reading bothReadings[] = {Reading::Whole, Reading::TopLevel};
 
 TEST(SequenceCoding, ItemsOfEitherLengthAreReadInOrderAndTheirUnknownRestSkipped) {
     const std::string items =
@@ -44,6 +46,12 @@ TEST(SequenceCoding, ItemsOfEitherLengthAreReadInOrderAndTheirUnknownRestSkipped
                   ",ReferencedSOPClassUID:\nReferencedSOPInstanceUID:3.44\n"
                   ",ReferencedSOPClassUID:\nReferencedSOPInstanceUID:\n>");
         EXPECT_EQ(values.getPatientsName().text, "Doe");
+
+        const Values topLevel =
+            decoded(sequence + implicitElement({0x0010, 0x0010}, "Doe "), Reading::TopLevel);
+        EXPECT_TRUE(topLevel.hasReferencedStudySequence());
+        EXPECT_THAT(topLevel.getReferencedStudySequence(), testing::IsEmpty());
+        EXPECT_EQ(topLevel.getPatientsName().text, "Doe");
     }
 }
 
@@ -92,25 +100,42 @@ TEST(SequenceCoding, BrokenStructureIsRefused) {
         {bytes("08 00 10 11 20 00 00 00  FE FF 00 E0 18 00 00 00") + classUID, misplaced},
         {bottomless, "Sequences are nested too deeply"},
     };
-    for (std::size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_THAT([&] { decoded(cases[i].first); }, test::failsWith(cases[i].second)) << "case " << i;
+    // Items that are passed over are read as those that are kept.
+    for (const Reading reading : bothReadings)
+        for (std::size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_THAT([&] { decoded(cases[i].first, reading); }, test::failsWith(cases[i].second))
+                << "case " << i;
 }
 
 TEST(SequenceCoding, AFailureInAnItemNamesItsAttributeAndItsSequence) {
-    EXPECT_THAT(
-        [] {
-            decoded(implicitElement(studies, item(implicitElement({0x0008, 0x1155}, "secret"))));
-        },
-        testing::Throws<DVREncodingException>(testing::ResultOf(
-            describe, "VR Encoding Protocol not met:unexpected character repertoire "
-                      "[(0008,1155) ReferencedSOPInstanceUID in (0008,1110) ReferencedStudySequence]")));
+    for (const Reading reading : bothReadings)
+        EXPECT_THAT(
+            [&] {
+                decoded(implicitElement(studies, item(implicitElement({0x0008, 0x1155}, "secret"))), reading);
+            },
+            testing::Throws<DVREncodingException>(testing::ResultOf(
+                describe, "VR Encoding Protocol not met:unexpected character repertoire "
+                          "[(0008,1155) ReferencedSOPInstanceUID in (0008,1110) ReferencedStudySequence]")));
 }
 
 TEST(SequenceCoding, ItemsAndListedTextsShareOneLimit) {
     // The texts alone are one short of it.
-    const std::string texts = implicitElement(test::sample::attr::FrameTimeVector.tag,
-                                              std::string(ElementReader::maxParts - 2, '\\'));
-    EXPECT_THAT([&] { decoded(implicitElement(studies, item("") + item("")) + texts); },
+    const auto withTexts = [](std::size_t limit) {
+        return implicitElement(studies, item("") + item("")) +
+               implicitElement(test::sample::attr::FrameTimeVector.tag, std::string(limit - 2, '\\'));
+    };
+    EXPECT_THAT([&] { decoded(withTexts(ElementReader::maxParts)); },
+                test::failsWith("The data set has too many values and items"));
+
+    // Read only at its top level, a stored image is held to what the server takes from a peer, items passed
+    // over included.
+    std::string items;
+    for (std::size_t count = 0; count < ElementReader::maxPartsFromPeer; ++count)
+        items += item("");
+    EXPECT_NO_THROW(decoded(open(studies) + items + endOfSequence, Reading::TopLevel));
+    EXPECT_THAT([&] { decoded(open(studies) + items + item("") + endOfSequence, Reading::TopLevel); },
+                test::failsWith("The data set has too many values and items"));
+    EXPECT_THAT([&] { decoded(withTexts(ElementReader::maxPartsFromPeer), Reading::TopLevel); },
                 test::failsWith("The data set has too many values and items"));
 }
 

@@ -43,9 +43,9 @@ std::string encode(const dicom::DataSet& dataSet, const dicom::TransferSyntax& s
 void decode(std::string_view bytes,
             dicom::DataSet& dataSet,
             const dicom::TransferSyntax& syntax,
-            dicom::Pixels pixels) {
+            dicom::Reading reading) {
     dicom::DStreamBuffer stream(std::as_bytes(std::span(bytes)));
-    dicom::DataSetCoder(syntax).decode(stream, dataSet, pixels);
+    dicom::DataSetCoder(syntax).decode(stream, dataSet, reading);
 }
 
 bool holdsElement(std::string_view bytes,

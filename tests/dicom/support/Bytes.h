@@ -18,7 +18,7 @@ std::string encode(const dicom::DataSet& dataSet, const dicom::TransferSyntax& s
 void decode(std::string_view bytes,
             dicom::DataSet& dataSet,
             const dicom::TransferSyntax& syntax,
-            dicom::Pixels pixels = dicom::Pixels::Read);
+            dicom::Reading reading = dicom::Reading::Whole);
 
 /// Whether the top level of the data set holds an element of the attribute, wherever it stands.
 bool holdsElement(std::string_view bytes,

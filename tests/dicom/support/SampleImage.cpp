@@ -4,6 +4,11 @@
 #include "dicom/object/DFileContext.h"
 #include "dicom/object/Library.h"
 #include "tests/dicom/support/Bytes.h"
+#include "tests/support/Files.h"
+
+#include <endian.h>
+
+#include <cstring>
 
 namespace test {
 namespace {
@@ -115,6 +120,15 @@ std::string SampleImage::writeTo(const std::string& fileName) const {
     return fileName;
 }
 
+std::string emptyItems(std::size_t count) {
+    const std::string emptyItem = implicitElement(itemTag, "");
+    std::string items;
+    items.reserve(count * emptyItem.size());
+    for (std::size_t index = 0; index < count; ++index)
+        items += emptyItem;
+    return items;
+}
+
 std::string withEmptyReferences(const SampleImage& recipe, std::size_t count) {
     const auto image = recipe.make();
     image->content().set(ReferencedImageSequence, std::list<Seq_001F>(1));
@@ -125,12 +139,16 @@ std::string withEmptyReferences(const SampleImage& recipe, std::size_t count) {
         implicitElement(ReferencedImageSequence.tag, "").substr(0, 4) + bytes("FF FF FF FF");
     const std::size_t start = dataSet.find(header) + header.size();
     const std::size_t end = dataSet.find(implicitElement(sequenceDelimiterTag, ""), start);
-    const std::string emptyItem = implicitElement(itemTag, "");
-    std::string items;
-    items.reserve(count * emptyItem.size());
-    for (std::size_t index = 0; index < count; ++index)
-        items += emptyItem;
-    return dataSet.replace(start, end - start, items);
+    return dataSet.replace(start, end - start, emptyItems(count));
+}
+
+void writeAsFile(const SampleImage& recipe, const std::string& dataSet, const std::string& fileName) {
+    const std::string file = readFile(recipe.writeTo(fileName));
+    // The length of the meta group follows the preamble, "DICM" and the header of its element.
+    constexpr std::size_t metaLengthAt = 140;
+    std::uint32_t metaLength = 0;
+    std::memcpy(&metaLength, file.data() + metaLengthAt, sizeof metaLength);
+    writeFile(fileName, file.substr(0, metaLengthAt + sizeof metaLength + le32toh(metaLength)) + dataSet);
 }
 
 std::vector<std::string> shortenedBeforePixels(const std::string& dataSet) {

@@ -30,9 +30,15 @@ struct SampleImage {
     int frames = 1;
 };
 
-/// The image in implicit VR little endian, with a Referenced Image Sequence of `count` empty items: eight
-/// bytes each on the wire, and many times that in memory.
+/// `count` empty items of defined length: eight bytes each on the wire, and many times that in memory.
+std::string emptyItems(std::size_t count);
+
+/// The image in implicit VR little endian, with a Referenced Image Sequence of `count` empty items.
 std::string withEmptyReferences(const SampleImage& recipe, std::size_t count);
+
+/// Writes a data set in implicit VR little endian, such as one of those above, as a Part 10 file with the
+/// meta group of the recipe's image.
+void writeAsFile(const SampleImage& recipe, const std::string& dataSet, const std::string& fileName);
 
 /// The data set in implicit VR little endian, ended before each of its elements up to its pixel data.
 std::vector<std::string> shortenedBeforePixels(const std::string& dataSet);
