@@ -9,6 +9,9 @@
 #include "tests/dicom/support/SampleImage.h"
 #include "tests/support/Command.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 using namespace dicom;
@@ -155,6 +158,53 @@ TEST_F(ImageClasses, ReadAFileCutShortAsEndingInsideThePartThatItCuts) {
                     testing::Throws<DFileException>(testing::Field(&DFileException::cause, cause)));
         EXPECT_THAT([&] { DFileContext(file, platform::Links::Follow).readAttributes(); },
                     testing::Throws<DFileException>(testing::Field(&DFileException::cause, cause)));
+    }
+}
+
+TEST_F(ImageClasses, SayWhereAFileCutShortPast4GiBEndsByItsWholeOffset) {
+    const std::string ct = readFile(pydicomFile("test_files/CT_small.dcm"));
+    // Where CT_small's Pixel Data begin. A value of the longest defined length there, in a hole of the file
+    // system, carries what follows it past 4 GiB: a private value before the Pixel Data, or the Pixel Data
+    // themselves before padding. A whole read would hold those pixels, and so only the attributes are read.
+    constexpr std::size_t longValue = 0x1890;
+    const std::string privateHeader = bytes("99 00 10 10 'OB' 00 00 FE FF FF FF");
+    const std::string pixelsHeader = bytes("E0 7F 10 00 'OW' 00 00 FE FF FF FF");
+    const std::string padding = bytes("FC FF FC FF 'OB' 00 00 02 00 00 00 00 00");
+    const std::string movedPixels = ct.substr(longValue);
+    const std::string readFailure = "DStream Read Error: read failed at position ";
+    const struct {
+        const std::string& header;
+        std::string tail;
+        std::string cause;
+    } cases[] = {
+        {privateHeader, movedPixels.substr(0, 9),
+         readFailure + "0x1000018A2: the file ends inside the header of the element at offset 0x10000189A "
+                       "[(7FE0,0010) PixelData]"},
+        {privateHeader, movedPixels.substr(0, 0x20),
+         readFailure + "0x1000018A6: the file ends inside the value of the element at offset 0x10000189A "
+                       "[(7FE0,0010) PixelData]"},
+        {privateHeader, movedPixels.substr(0, 5),
+         "the file ends inside an element at offset 0x10000189A, or holds 5 bytes after its last element "
+         "that make no element"},
+        {pixelsHeader, padding.substr(0, 13),
+         readFailure + "0x1000018A6: the file ends inside the value of the element at offset 0x10000189A "
+                       "[(FFFC,FFFC)]"},
+    };
+    const std::string file = folder / "image";
+    for (const auto& [header, tail, cause] : cases) {
+        SCOPED_TRACE(cause);
+        writeFile(file, ct.substr(0, longValue) + header);
+        // In 32 bits the sum would wrap, and the file would end inside the long value's header.
+        const std::uint64_t tailStart = longValue + header.size() + 0xFFFF'FFFEu;
+        std::filesystem::resize_file(file, tailStart);
+        std::ofstream(file, std::ios::binary | std::ios::app) << tail;
+        ASSERT_EQ(std::filesystem::file_size(file), tailStart + tail.size());
+        EXPECT_THAT([&] { DFileContext(file, platform::Links::Follow).readAttributes(); },
+                    testing::Throws<DFileException>(testing::Field(&DFileException::cause, cause)));
+        if (&header == &privateHeader) {
+            EXPECT_THAT([&] { DFileContext(file, platform::Links::Follow).read(); },
+                        testing::Throws<DFileException>(testing::Field(&DFileException::cause, cause)));
+        }
     }
 }
 
