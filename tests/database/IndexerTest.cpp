@@ -611,11 +611,11 @@ TEST_P(Indexer, GivesARowTheValuesOfTheLatestImagesThatStillGiveThem) {
                 std::filesystem::last_write_time(pathOf(image), clock += std::chrono::seconds(1));
                 continue;
             }
-            store(image, [&](DataSet& content) {
+            store(image, [&, &image = image, look = appearance](DataSet& content) {
                 content.set(attr::PatientID, "R1");
                 content.set(attr::StudyInstanceUID, image.substr(0, 1));
                 content.set(attr::SeriesInstanceUID, image.substr(0, 3));
-                (*appearance)(content);
+                (*look)(content);
             });
         }
         index();

@@ -1,7 +1,6 @@
 #include "dicom/object/DFileContext.h"
 #include "tests/dicom/object/SampleLibraryTest.h"
 
-#include <ranges>
 #include <set>
 #include <thread>
 
@@ -275,8 +274,10 @@ TEST_F(Pool, TheScanPassesOverWhatIsNotAStoredInstance) {
     // A line for each on standard error.
     const std::string ignoring = "DApplication: ignoring ";
     std::vector<std::string> lines;
-    std::ranges::copy_if(logLines() | std::views::drop(linesBefore), std::back_inserter(lines),
-                         [](const std::string& line) { return !line.starts_with("DStream: "); });
+    const std::vector<std::string> logged = logLines();
+    std::copy_if(logged.begin() + static_cast<std::ptrdiff_t>(linesBefore), logged.end(),
+                 std::back_inserter(lines),
+                 [](const std::string& line) { return !line.starts_with("DStream: "); });
     EXPECT_THAT(
         lines,
         testing::UnorderedElementsAre(
