@@ -20,17 +20,18 @@ void DTCPContext::serveFind(Message& request) {
         log("Query Complete");
 
         // Only one of the lists has rows. Each match is made anew, since only some carry a character set.
-        const auto report = [&](const auto& rows) {
+        const ReportFailure reportFailure = [this](const std::exception& failure) { logFailure(failure); };
+        const auto answer = [&](const auto& rows) {
             for (const auto& row : rows) {
                 const auto match = prototypeFor(request, sopClassUID).create();
-                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row);
+                setKeys(dynamic_cast<PatientRootQRMod&>(*match), row, reportFailure);
                 respond(request, Status::Pending, response, match.get());
             }
         };
-        report(database.patients);
-        report(database.studies);
-        report(database.series);
-        report(database.images);
+        answer(database.patients);
+        answer(database.studies);
+        answer(database.series);
+        answer(database.images);
     });
 
     respond(request, status, response);

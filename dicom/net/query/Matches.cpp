@@ -9,11 +9,14 @@ namespace {
 // A text that may hold characters beyond ASCII is read in the coding given with it; a number, a date, a
 // code or a UID is the same in every coding.
 template <class Value, class... Coding>
-Value checked(const Attribute<Value>& attribute, const std::string& text, Coding... coding) {
+Value checked(const ReportFailure& report,
+              const Attribute<Value>& attribute,
+              const std::string& text,
+              Coding... coding) {
     try {
         return Value(text, coding...);
     } catch (const DVREncodingException& failure) {
-        logException(blamed(failure, attribute.tag, attribute.name));
+        report(blamed(failure, attribute.tag, attribute.name));
         return Value("");
     }
 }
@@ -23,12 +26,12 @@ Value checked(const Attribute<Value>& attribute, const std::string& text, Coding
 /// reads the same in every set.
 class RowTexts {
 public:
-    RowTexts(AbstractPatientRootQRMod& match, const std::string& column) {
+    RowTexts(AbstractPatientRootQRMod& match, const std::string& column, const ReportFailure& report) {
         MultiValue<CS> characterSet;
         try {
             characterSet.values = CharacterSetColumn::terms(column);
         } catch (const DVREncodingException& failure) {
-            logException(blamed(failure, attr::SpecificCharacterSet.tag, attr::SpecificCharacterSet.name));
+            report(blamed(failure, attr::SpecificCharacterSet.tag, attr::SpecificCharacterSet.name));
             setIsKnown_ = false;
             return;
         }
@@ -51,36 +54,36 @@ private:
 
 } // namespace
 
-void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient) {
-    const RowTexts texts(match, patient.characterSet);
-    match.setPatientID(checked(attr::PatientID, texts.readable(patient.patientID), texts.coding()));
+void setKeys(AbstractPatientRootQRMod& match, const PatientRow& patient, const ReportFailure& report) {
+    const RowTexts texts(match, patient.characterSet, report);
+    match.setPatientID(checked(report, attr::PatientID, texts.readable(patient.patientID), texts.coding()));
     // An earlier version may have entered a name that this one would refuse, such as one with a backslash.
     // Until the indexer enters it again it is answered as that version entered it.
     const NameColumns name{patient.surname, patient.givenName, patient.laterNameGroups};
     match.setPatientsName(PN::asHeld(texts.readable(name.returnedName()), texts.coding()));
 }
 
-void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study) {
+void setKeys(AbstractPatientRootQRMod& match, const StudyRow& study, const ReportFailure& report) {
     log("found study_instance_uid: " + study.studyInstanceUID);
-    const RowTexts texts(match, study.characterSet);
-    match.setStudyInstanceUID({checked(attr::StudyInstanceUID, study.studyInstanceUID)});
-    match.setStudyDate(checked(attr::query::StudyDate, dateFromColumn(study.date)));
-    match.setStudyTime(checked(attr::query::StudyTime, timeFromColumn(study.time)));
+    const RowTexts texts(match, study.characterSet, report);
+    match.setStudyInstanceUID({checked(report, attr::StudyInstanceUID, study.studyInstanceUID)});
+    match.setStudyDate(checked(report, attr::query::StudyDate, dateFromColumn(study.date)));
+    match.setStudyTime(checked(report, attr::query::StudyTime, timeFromColumn(study.time)));
     match.setAccessionNumber(
-        checked(attr::AccessionNumber, texts.readable(study.accessionNumber), texts.coding()));
-    match.setStudyID(checked(attr::StudyID, texts.readable(study.studyID), texts.coding()));
+        checked(report, attr::AccessionNumber, texts.readable(study.accessionNumber), texts.coding()));
+    match.setStudyID(checked(report, attr::StudyID, texts.readable(study.studyID), texts.coding()));
 }
 
-void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series) {
+void setKeys(AbstractPatientRootQRMod& match, const SeriesRow& series, const ReportFailure& report) {
     log("found series_instance_uid: " + series.seriesInstanceUID);
-    match.setSeriesInstanceUID({checked(attr::SeriesInstanceUID, series.seriesInstanceUID)});
-    match.setModality(checked(attr::Modality, series.modality).text);
-    match.setSeriesNumber(checked(attr::SeriesNumber, series.seriesNumber).text);
+    match.setSeriesInstanceUID({checked(report, attr::SeriesInstanceUID, series.seriesInstanceUID)});
+    match.setModality(checked(report, attr::Modality, series.modality).text);
+    match.setSeriesNumber(checked(report, attr::SeriesNumber, series.seriesNumber).text);
 }
 
-void setKeys(AbstractPatientRootQRMod& match, const ImageRow& image) {
-    match.setSOPInstanceUID({checked(attr::SOPInstanceUID, image.sopInstanceUID)});
-    match.setImageNumber(checked(attr::ImageNumber, image.imageNumber).text);
+void setKeys(AbstractPatientRootQRMod& match, const ImageRow& image, const ReportFailure& report) {
+    match.setSOPInstanceUID({checked(report, attr::SOPInstanceUID, image.sopInstanceUID)});
+    match.setImageNumber(checked(report, attr::ImageNumber, image.imageNumber).text);
 }
 
 } // namespace dicom

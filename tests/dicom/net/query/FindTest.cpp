@@ -488,7 +488,11 @@ TEST_P(Find, FindsAStudyByEveryTextThatStillReadsRightInTheSetOfItsRow) {
 TEST_P(Find, ReturnsAKeyEmptyWhoseTextBreaksItsRulesButANameAsItsRowHoldsIt) {
     source.sql("UPDATE SERIES SET ENUMBER = 'two' WHERE EMODALITY = 'MR'");
     EXPECT_THAT(find("SERIES", {"StudyID=S1"}), UnorderedElementsAre("CT|1.1.1|1|", "MR|1.1.2||"));
-    EXPECT_THAT(lastFailure(), HasSubstr("unexpected character repertoire [(0020,0011) SeriesNumber]"));
+    // The line names who asked.
+    EXPECT_THAT(
+        lastFailureLine(),
+        HasSubstr(
+            "unexpected character repertoire [(0020,0011) SeriesNumber]; peer \"FINDSCU\" at 127.0.0.1:"));
 
     // As an earlier version entered it, which took a backslash in a name.
     source.sql("UPDATE PATIENT SET PSURNAME = 'AB' || " +
@@ -506,7 +510,7 @@ TEST_P(Find, ReturnsAMatchWithoutASetThatItsVRRefusesNorTheTextsThatItWouldMisre
                " WHERE TSTUDYINSTANCEUID = '1.2'");
     EXPECT_THAT(find("PATIENT", {}),
                 UnorderedElementsAre("|P1|", "O'NEIL^MARY ANN|P2|", "VAN DER BERG^JOHN|Q1|", "Smith^|Q22|"));
-    EXPECT_THAT(lastFailure(), HasSubstr("[(0008,0005) SpecificCharacterSet]"));
+    EXPECT_THAT(lastFailureLine(), HasSubstr("[(0008,0005) SpecificCharacterSet]; peer \"FINDSCU\" at "));
     EXPECT_THAT(find("STUDY", {"PatientID=P1"}),
                 UnorderedElementsAre("20200305|093000|A_1|1.1|S1|", "20201231|100000|AX1|1.2||"));
     EXPECT_THAT(lastFailure(), HasSubstr("[(0008,0005) SpecificCharacterSet]"));
